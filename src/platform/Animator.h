@@ -1,0 +1,48 @@
+// A unit's animation controller: named states with clip lengths, one layer.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace sg {
+
+struct AnimationState {
+    std::string name;
+    float length = 1.0f;  // clip length in seconds
+    bool loop = true;     // changes only what is drawn: normalized time counts on past 1
+};
+
+struct AnimatorStateInfo {
+    std::string_view name;
+    float normalizedTime = 0.0f;
+    [[nodiscard]] bool IsName(std::string_view other) const noexcept { return name == other; }
+};
+
+class Animator final : public EngineComponent<Animator> {
+public:
+    std::vector<AnimationState> states;  // the first one is where the controller starts
+
+    // Requests take effect at the next advance; requesting the current state keeps it
+    // running from where it is.
+    void Play(std::string_view state);
+    void CrossFade(std::string_view state, float duration);
+    [[nodiscard]] AnimatorStateInfo CurrentState() const;
+
+    // Engine side: runs after the fixed step's FixedSteps.
+    void Advance(float seconds);
+
+private:
+    void Request(std::string_view state);
+
+    std::size_t current_ = 0;
+    float normalizedTime_ = 0.0f;
+    std::optional<std::size_t> requested_;
+    std::set<std::string> warnedUnknown_;
+};
+
+}  // namespace sg

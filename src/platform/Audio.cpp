@@ -1,0 +1,30 @@
+// Audio sources forward to the world's audio output.
+#include "platform/Audio.h"
+
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+
+namespace sg {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : EngineComponent(other), clip(other.clip), loop(other.loop), volume(other.volume), category(other.category) {}
+
+AudioSource::~AudioSource() {
+    if (playing_ && IsAttached()) GetWorld().GetAudio().Forget(*this);
+}
+
+void AudioSource::Play() {
+    playing_ = false;
+    if (!clip) return;  // an unset clip is silent
+    playing_ = true;
+    playingClip_ = clip;
+    GetWorld().GetAudio().Play(*this, *clip);
+}
+
+void AudioSource::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    GetWorld().GetAudio().Stop(*this);
+}
+
+}  // namespace sg

@@ -1,0 +1,69 @@
+// Base of everything that lives on a scene object and is driven by the engine.
+#pragma once
+
+#include <memory>
+
+#include "platform/Ref.h"
+
+namespace sg {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    // Lifecycle hooks. Start runs once, before the first FixedStep or FrameStep;
+    // FixedStep once per fixed step and FrameStep once per rendered frame, both only
+    // while the object is active in the tree.
+    virtual void Start() {}
+    virtual void FixedStep() {}
+    virtual void FrameStep() {}
+
+    [[nodiscard]] SceneObject& GetObject() const noexcept { return *object_; }
+    [[nodiscard]] Transform& GetTransform() const noexcept;
+    [[nodiscard]] World& GetWorld() const noexcept;
+    template <class T>
+    [[nodiscard]] T* Get() const;  // another component of the same object
+
+    [[nodiscard]] bool IsStarted() const noexcept { return started_; }
+    [[nodiscard]] bool IsAttached() const noexcept { return object_ != nullptr; }
+    // Game components count for ray casts ("the first game component" of a hit).
+    [[nodiscard]] virtual bool IsGameComponent() const noexcept { return false; }
+    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
+
+protected:
+    Component() = default;
+    // A copy belongs to no object until the engine attaches it, and has not started.
+    Component(const Component&) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    bool started_ = false;
+};
+
+// Engine components (renderers, colliders, UI controls, audio sources, animators).
+template <class Derived>
+class EngineComponent : public Component {
+public:
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// The game's own components.
+template <class Derived>
+class Behaviour : public Component {
+public:
+    [[nodiscard]] bool IsGameComponent() const noexcept override { return true; }
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace sg

@@ -1,0 +1,38 @@
+// Keys the game reads. Pointer input goes through the UI (PointerRouter).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Event.h"
+
+namespace sg {
+
+enum class Key { Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen };
+
+class Input {
+public:
+    // The back key is read by fixed steps: a press is seen by the next fixed step and
+    // then forgotten; a press while the time scale is 0 is dropped.
+    void PressBack(bool timeRunning) {
+        if (timeRunning) backPending_ = true;
+    }
+    [[nodiscard]] bool GetBackKeyDown() const noexcept { return backVisible_; }
+
+    // Other keys act in the frame in which they go down, with the UI events.
+    Event<Key> onKeyDown;
+
+    // Engine side.
+    void BeginFixedStep() {
+        backVisible_ = backPending_;
+        backPending_ = false;
+    }
+    void EndFixedStep() { backVisible_ = false; }
+    void DropPendingBack() { backPending_ = false; }
+
+private:
+    bool backPending_ = false;
+    bool backVisible_ = false;
+};
+
+}  // namespace sg

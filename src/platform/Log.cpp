@@ -1,0 +1,26 @@
+// Log sinks.
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace sg {
+
+void Log::Write(LogLevel level, const std::string& text) {
+    switch (mode_) {
+        case Mode::Memory:
+            entries_.push_back({level, text});
+            break;
+        case Mode::StderrVerbose:
+        case Mode::Stderr:
+            if (level == LogLevel::Warning)
+                std::fprintf(stderr, "warning: %s\n", text.c_str());
+            else if (mode_ == Mode::StderrVerbose)
+                std::fprintf(stderr, "%s\n", text.c_str());
+            break;
+    }
+}
+
+std::vector<LogEntry> Log::TakeEntries() { return std::exchange(entries_, {}); }
+
+}  // namespace sg

@@ -1,0 +1,37 @@
+// The engine's log: information lines and warnings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sg {
+
+enum class LogLevel { Info, Warning };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    // Play writes to stderr (information lines only when verbose); scripts and tests
+    // keep every line in memory.
+    enum class Mode { Memory, Stderr, StderrVerbose };
+
+    explicit Log(Mode mode = Mode::Memory) : mode_(mode) {}
+
+    void Info(const std::string& text) { Write(LogLevel::Info, text); }
+    void Warning(const std::string& text) { Write(LogLevel::Warning, text); }
+
+    [[nodiscard]] const std::vector<LogEntry>& Entries() const noexcept { return entries_; }
+    std::vector<LogEntry> TakeEntries();
+
+private:
+    void Write(LogLevel level, const std::string& text);
+
+    Mode mode_;
+    std::vector<LogEntry> entries_;
+};
+
+}  // namespace sg

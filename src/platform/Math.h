@@ -1,0 +1,30 @@
+// Vector and rotation types of the engine layer, and the few helpers the game needs.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace sg {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Quaternion = glm::quat;
+
+// The engine's axes: +x right, +y up, +z forward (a left-handed frame).
+inline constexpr Vector3 kWorldUp{0.0f, 1.0f, 0.0f};
+inline constexpr Vector3 kWorldForward{0.0f, 0.0f, 1.0f};
+inline constexpr Vector3 kWorldRight{1.0f, 0.0f, 0.0f};
+
+inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Rotation about the world up axis; half-turns come out exact, so lanes keep their x.
+Quaternion YawRotation(float degrees);
+
+// Rotation whose forward axis points along `forward` and whose up axis stays as close
+// to world up as it can. Built from an orthonormal basis, so axis-aligned directions
+// give exact quaternions.
+Quaternion LookRotation(Vector3 forward, Vector3 up = kWorldUp);
+
+float Distance(Vector3 a, Vector3 b);
+
+}  // namespace sg

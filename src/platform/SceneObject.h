@@ -1,0 +1,90 @@
+// A node of the scene: name, active flag, parent and children, transform, components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+namespace sg {
+
+class World;
+
+class SceneObject {
+public:
+    SceneObject(World& world, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    [[nodiscard]] const std::string& GetName() const noexcept { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    void SetActive(bool active) noexcept { active_ = active; }
+    [[nodiscard]] bool IsActive() const noexcept { return active_; }
+    // Active itself and every ancestor active, and not destroyed.
+    [[nodiscard]] bool IsActiveInTree() const noexcept;
+    [[nodiscard]] bool IsDestroyed() const noexcept { return !life_->alive; }
+
+    [[nodiscard]] SceneObject* GetParent() const noexcept { return parent_; }
+    [[nodiscard]] const std::vector<SceneObject*>& GetChildren() const noexcept { return children_; }
+    // Re-parents the object; with keepWorldPlacement its world position and rotation stay.
+    void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
+    [[nodiscard]] SceneObject* FindChild(std::string_view name) const;  // direct children only
+
+    [[nodiscard]] Transform& GetTransform() noexcept { return transform_; }
+    [[nodiscard]] const Transform& GetTransform() const noexcept { return transform_; }
+    [[nodiscard]] World& GetWorld() const noexcept { return *world_; }
+
+    template <class T, class... Args>
+    T& Add(Args&&... args);
+    template <class T>
+    [[nodiscard]] T* Get() const;
+    [[nodiscard]] Component* GetFirstGameComponent() const;
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& GetComponents() const noexcept { return components_; }
+
+    // The template this object was copied from, if any (for tools that name units).
+    [[nodiscard]] const Ref<SceneObject>& GetOrigin() const noexcept { return origin_; }
+
+private:
+    friend class World;
+    friend const std::shared_ptr<LifeToken>& LifeTokenOf(const SceneObject&);
+    void AttachComponent(std::unique_ptr<Component> component);
+
+    World* world_;
+    std::string name_;
+    bool active_ = true;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+    Ref<SceneObject> origin_;
+};
+
+template <class T, class... Args>
+T& SceneObject::Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    AttachComponent(std::move(component));
+    return added;
+}
+
+template <class T>
+T* SceneObject::Get() const {
+    for (const auto& component : components_)
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    return nullptr;
+}
+
+template <class T>
+T* Component::Get() const {
+    return object_->Get<T>();
+}
+
+}  // namespace sg

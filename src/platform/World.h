@@ -1,0 +1,183 @@
+// The world: owns every scene object and drives the frame.
+//
+// One frame, in this order:
+//   1. input events are queued (by the backend, before RunFrame);
+//   2. fixed steps: the frame's real length times the time scale fills an accumulator,
+//      and a step runs for every whole 0.02 s in it (at most kMaxStepsPerFrame); the
+//      scale is read again before each step. In each step: pending Starts, every
+//      FixedStep, every animator advances, then the delayed destructions that are due;
+//   3. pending Starts, then the UI events (pointer routing, key handlers);
+//   4. pending Starts, every FrameStep, then the routines;
+//   5. destroyed objects are freed.
+// Rendering (6) is the backend's, after RunFrame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+namespace sg {
+
+class Animator;
+class BoxCollider;
+class Camera;
+class PointerRouter;
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // unit length
+};
+
+struct RaycastHit {
+    SceneObject* object = nullptr;
+    Component* gameComponent = nullptr;  // the first game component of the hit object, or none
+    float distance = 0.0f;
+};
+
+enum class PointerPhase { Down, Drag, Up };
+
+struct PointerEvent {
+    PointerPhase phase;
+    Vector2 position;  // logical screen points
+};
+
+// A routine body runs up to its next wait and returns the seconds of game time to
+// wait, or nothing when it has finished.
+using RoutineBody = std::function<std::optional<double>()>;
+
+struct WorldServices {
+    Clock& clock;
+    AudioOutput& audio;
+    Application& application;
+    Log::Mode logMode = Log::Mode::Memory;
+    std::uint32_t seed = 1;
+};
+
+class World {
+public:
+    static constexpr int kMaxStepsPerFrame = 16;  // about 0.333 s of game time
+    static constexpr float kScreenWidth = 1280.0f;
+    static constexpr float kScreenHeight = 720.0f;
+
+    explicit World(WorldServices services);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // --- Objects ---
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Deep-copies an object with its components and children to the root of the scene,
+    // at the original's world position and rotation, keeping its own active flag.
+    // References inside the copied tree are redirected to the copies.
+    SceneObject& Copy(const SceneObject& original);
+    template <class T>
+    T& Copy(const T& originalComponent);  // copies its object; returns the matching component
+    void Destroy(SceneObject& object);
+    void Destroy(SceneObject& object, double seconds);  // after that much game time
+    [[nodiscard]] SceneObject* FindObject(std::string_view name) const;  // first live match
+    [[nodiscard]] const std::vector<SceneObject*>& GetRoots() const noexcept { return roots_; }
+    [[nodiscard]] std::size_t CountLiveObjects() const noexcept;
+
+    // --- Routines ---
+    void StartRoutine(Component& owner, RoutineBody body);
+
+    // --- Frame ---
+    void RunFrame(std::int64_t realTicks);
+    // A frame of no length for one event: pending Starts, the event and the UI
+    // dispatch, pending Starts again, the freeing of destroyed objects.
+    void RunEventFrame(const std::function<void()>& event = {});
+    void QueuePointer(PointerEvent event) { pendingPointer_.push_back(event); }
+    void QueueKey(Key key);
+
+    // --- Services ---
+    [[nodiscard]] Time& GetTime() noexcept { return time_; }
+    [[nodiscard]] const Time& GetTime() const noexcept { return time_; }
+    [[nodiscard]] Timestamp Now() const { return clock_.Now(); }
+    [[nodiscard]] Random& GetRandom() noexcept { return random_; }
+    [[nodiscard]] Input& GetInput() noexcept { return input_; }
+    [[nodiscard]] Log& GetLog() noexcept { return log_; }
+    [[nodiscard]] AudioOutput& GetAudio() noexcept { return audio_; }
+    [[nodiscard]] Application& GetApplication() noexcept { return application_; }
+    [[nodiscard]] Camera* GetMainCamera() const;
+    [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray) const;
+    [[nodiscard]] PointerRouter& GetPointerRouter() noexcept { return *pointerRouter_; }
+
+    // Engine side: used by SceneObject when components are added.
+    void Register(Component& component);
+
+private:
+    friend class SceneObject;
+    void Reparent(SceneObject& object, SceneObject* parent);
+
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        std::int64_t dueGameTicks;
+    };
+    struct Routine {
+        Ref<Component> owner;
+        RoutineBody body;
+        std::int64_t dueGameTicks;
+    };
+
+    SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, CopyScope& scope);
+    void MarkDestroyed(SceneObject& object);
+    void RunPendingStarts();
+    void RunFixedStep();
+    void DispatchUiEvents();
+    void RunFrameSteps();
+    void RunRoutines();
+    void FreeDestroyed();
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+
+    Clock& clock_;
+    AudioOutput& audio_;
+    Application& application_;
+    Time time_;
+    Random random_;
+    Input input_;
+    Log log_;
+    std::unique_ptr<PointerRouter> pointerRouter_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<Animator*> animators_;
+    std::vector<BoxCollider*> colliders_;
+    std::vector<Camera*> cameras_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Routine> routines_;
+    std::vector<PointerEvent> pendingPointer_;
+    std::vector<Key> pendingKeys_;
+    double accumulatorTicks_ = 0.0;
+    bool hasDestroyed_ = false;
+};
+
+template <class T>
+T& World::Copy(const T& originalComponent) {
+    const SceneObject& original = originalComponent.GetObject();
+    SceneObject& copy = Copy(original);
+    const auto& from = original.GetComponents();
+    const auto& to = copy.GetComponents();
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (from[i].get() == &originalComponent) return static_cast<T&>(*to[i]);
+    return *copy.Get<T>();  // unreachable: the component is on its object
+}
+
+}  // namespace sg
