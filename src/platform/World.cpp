@@ -16,6 +16,8 @@ World::World(WorldServices services)
     : clock_(services.clock),
       audio_(services.audio),
       application_(services.application),
+      files_(services.files),
+      dataFolder_(std::move(services.dataFolder)),
       random_(services.seed),
       log_(services.logMode),
       pointerRouter_(std::make_unique<PointerRouter>(*this)) {}

@@ -34,6 +34,7 @@
 namespace sg {
 
 class Animator;
+class FileSystem;
 class BoxCollider;
 class Camera;
 class PointerRouter;
@@ -66,6 +67,8 @@ struct WorldServices {
     Application& application;
     Log::Mode logMode = Log::Mode::Memory;
     std::uint32_t seed = 1;
+    FileSystem* files = nullptr;  // none: nothing is read or saved
+    std::string dataFolder;       // the private data folder, without a trailing slash
 };
 
 class World {
@@ -113,6 +116,8 @@ public:
     [[nodiscard]] Log& GetLog() noexcept { return log_; }
     [[nodiscard]] AudioOutput& GetAudio() noexcept { return audio_; }
     [[nodiscard]] Application& GetApplication() noexcept { return application_; }
+    [[nodiscard]] FileSystem* GetFiles() const noexcept { return files_; }
+    [[nodiscard]] const std::string& GetDataFolder() const noexcept { return dataFolder_; }
     [[nodiscard]] Camera* GetMainCamera() const;
     [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray) const;
     [[nodiscard]] PointerRouter& GetPointerRouter() noexcept { return *pointerRouter_; }
@@ -148,6 +153,8 @@ private:
     Clock& clock_;
     AudioOutput& audio_;
     Application& application_;
+    FileSystem* files_;
+    std::string dataFolder_;
     Time time_;
     Random random_;
     Input input_;
