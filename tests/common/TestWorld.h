@@ -14,7 +14,7 @@ namespace sg::test {
 
 class TestWorld {
 public:
-    explicit TestWorld(std::uint32_t seed = 1) : world_({clock_, audio_, application_, Log::Mode::Memory, seed}) {}
+    explicit TestWorld(std::uint32_t seed = 1) : world_(WorldServices{clock_, audio_, application_, Log::Mode::Memory, seed, nullptr, {}}) {}
 
     World& operator*() { return world_; }
     World* operator->() { return &world_; }
