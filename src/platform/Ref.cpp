@@ -31,6 +31,29 @@ void CopyScope::PatchAll() {
     currentScope = saved;
 }
 
+RefBase::RefBase(const RefBase& other)
+    : ptr_(other.ptr_), life_(other.life_), object_(other.object_), component_(other.component_), rebind_(other.rebind_) {
+    if (ptr_ == nullptr) return;
+    if (CopyScope* scope = CopyScope::Current()) scope->Track(this, &RefBase::PatchInto);
+}
+
+void RefBase::PatchInto(void* self, const CopyScope& scope) {
+    auto& ref = *static_cast<RefBase*>(self);
+    if (ref.component_) {
+        Component* copy = scope.FindComponent(ref.component_);
+        if (!copy) return;
+        ref.ptr_ = ref.rebind_(copy);
+        ref.component_ = copy;
+        ref.life_ = LifeTokenOf(*copy);
+    } else if (ref.object_) {
+        SceneObject* copy = scope.FindObject(ref.object_);
+        if (!copy) return;
+        ref.ptr_ = ref.rebind_(copy);
+        ref.object_ = copy;
+        ref.life_ = LifeTokenOf(*copy);
+    }
+}
+
 HandlerId HandlerId::Unique() {
     static unsigned long next = 0;
     HandlerId id;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sg {
@@ -56,28 +57,51 @@ private:
     CopyScope* previous_;
 };
 
-// Defined in SceneObject.h; declared here so Ref can take a token from a pointer.
+// Defined in SceneObject.cpp; declared here so Ref can take a token from a pointer.
 const std::shared_ptr<LifeToken>& LifeTokenOf(const SceneObject& object);
 const std::shared_ptr<LifeToken>& LifeTokenOf(const Component& component);
 
+// The untyped part of a Ref. Copying it needs no complete type, so components can
+// hold Refs to classes that are only declared where they are copied.
+class RefBase {
+public:
+    RefBase(const RefBase& other);
+    RefBase& operator=(const RefBase& other) = default;
+    RefBase(RefBase&&) noexcept = default;
+    RefBase& operator=(RefBase&&) noexcept = default;
+
+    using Rebind = void* (*)(void* copy);  // the copied object or component -> the typed target
+
+    RefBase() = default;
+    RefBase(void* target, std::shared_ptr<LifeToken> life, const SceneObject* object, const Component* component,
+            Rebind rebind)
+        : ptr_(target), life_(std::move(life)), object_(object), component_(component), rebind_(rebind) {}
+    ~RefBase() = default;
+
+protected:
+    [[nodiscard]] void* Raw() const noexcept { return (life_ && life_->alive) ? ptr_ : nullptr; }
+
+private:
+    static void PatchInto(void* self, const CopyScope& scope);
+
+    void* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> life_;
+    const SceneObject* object_ = nullptr;     // set when the handle names a scene object
+    const Component* component_ = nullptr;    // set when it names a component
+    Rebind rebind_ = nullptr;
+};
+
 template <class T>
-class Ref {
+class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr_(target) {
-        if (target) life_ = LifeTokenOf(*target);
-    }
+    Ref(T* target) : RefBase(Make(target)) {}
     Ref(T& target) : Ref(&target) {}
-
-    Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) { TrackCopy(); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
-    Ref& operator=(const Ref& other) = default;
-    Ref(Ref&&) noexcept = default;
-    Ref& operator=(Ref&&) noexcept = default;
 
-    [[nodiscard]] T* Get() const noexcept { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    [[nodiscard]] T* Get() const noexcept { return static_cast<T*>(Raw()); }
     T* operator->() const {
         T* target = Get();
         assert(target && "Ref: dereferencing a handle to none or to a destroyed object");
@@ -87,29 +111,21 @@ public:
     explicit operator bool() const noexcept { return Get() != nullptr; }
 
     friend bool operator==(const Ref& ref, std::nullptr_t) noexcept { return ref.Get() == nullptr; }
-    template <class U>
-    friend bool operator==(const Ref& a, const Ref<U>& b) noexcept {
-        return a.Get() == b.Get();
-    }
+    friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) noexcept { return a.Get() == b; }
 
 private:
-    void TrackCopy() {
-        if (ptr_ == nullptr) return;
-        if (CopyScope* scope = CopyScope::Current()) scope->Track(this, &Ref::PatchInto);
-    }
-
-    static void PatchInto(void* self, const CopyScope& scope) {
-        auto& ref = *static_cast<Ref*>(self);
+    static RefBase Make(T* target) {
+        if (!target) return RefBase();
         if constexpr (std::is_base_of_v<Component, T>) {
-            if (Component* copy = scope.FindComponent(ref.ptr_)) ref = Ref(dynamic_cast<T*>(copy));
+            const Component* component = target;
+            return RefBase(target, LifeTokenOf(*component), nullptr, component,
+                           [](void* copy) -> void* { return dynamic_cast<T*>(static_cast<Component*>(copy)); });
         } else {
-            if (SceneObject* copy = scope.FindObject(ref.ptr_)) ref = Ref(copy);
+            static_assert(std::is_same_v<T, SceneObject>, "Ref: only scene objects and components have handles");
+            return RefBase(target, LifeTokenOf(*target), target, nullptr, [](void* copy) -> void* { return copy; });
         }
     }
-
-    T* ptr_ = nullptr;
-    std::shared_ptr<LifeToken> life_;
 };
 
 }  // namespace sg
