@@ -1,6 +1,7 @@
 // A unit's animation controller: named states with clip lengths, one layer.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@ struct AnimatorStateInfo {
     std::string_view name;
     float normalizedTime = 0.0f;
     [[nodiscard]] bool IsName(std::string_view other) const noexcept { return name == other; }
+    // Where in its cycle the state is: the fractional part of the normalized time.
+    [[nodiscard]] float Phase() const noexcept { return normalizedTime - std::floor(normalizedTime); }
 };
 
 class Animator final : public EngineComponent<Animator> {

@@ -13,6 +13,7 @@ public:
     virtual void OpenAddress(const std::string& url) = 0;
     virtual void Share(const std::string& text) = 0;
     [[nodiscard]] bool IsQuitRequested() const noexcept { return quitRequested_; }
+    void ClearQuit() noexcept { quitRequested_ = false; }
 
 private:
     bool quitRequested_ = false;

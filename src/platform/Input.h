@@ -29,6 +29,10 @@ public:
     }
     void EndFixedStep() { backVisible_ = false; }
     void DropPendingBack() { backPending_ = false; }
+    void Reset() {
+        onKeyDown.Clear();
+        backPending_ = backVisible_ = false;
+    }
 
 private:
     bool backPending_ = false;

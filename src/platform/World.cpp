@@ -135,6 +135,20 @@ void World::FreeDestroyed() {
     std::erase_if(objects_, [](const auto& object) { return object->IsDestroyed(); });
 }
 
+void World::ClearScene() {
+    for (auto& object : objects_) object->life_->alive = false;
+    hasDestroyed_ = true;
+    FreeDestroyed();
+    delayedDestroys_.clear();
+    routines_.clear();
+    pendingPointer_.clear();
+    pendingKeys_.clear();
+    input_.Reset();
+    pointerRouter_ = std::make_unique<PointerRouter>(*this);
+    accumulatorTicks_ = 0.0;
+    time_.SetScale(1.0f);
+}
+
 // ---------------------------------------------------------------- queries
 
 Camera* World::GetMainCamera() const {

@@ -96,6 +96,11 @@ public:
     [[nodiscard]] const std::vector<SceneObject*>& GetRoots() const noexcept { return roots_; }
     [[nodiscard]] std::size_t CountLiveObjects() const noexcept;
 
+    // Ends the scene as if the process ended: every object goes at once, with the
+    // routines, delayed destructions and pending input. Clocks, the step count, the
+    // random sequence and the log go on; the time scale is back to 1.
+    void ClearScene();
+
     // --- Routines ---
     void StartRoutine(Component& owner, RoutineBody body);
 

@@ -1,0 +1,120 @@
+// Command line: `shroomguard [COMMAND] [OPTIONS]`, options anywhere, last one wins.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace sg {
+
+const char* Usage() {
+    return "usage: shroomguard                       play in a window\n"
+           "       shroomguard script FILE|-         run a scenario script headless\n"
+           "       shroomguard save show             print both save records as JSON\n"
+           "       shroomguard save import FILE      replace both save files from such JSON\n"
+           "       shroomguard sim --level N|--all [--runs K]   let the bot play campaign levels\n"
+           "       shroomguard --help | --version\n"
+           "options: --data-dir DIR, --seed N, --verbose,\n"
+           "         --screenshot FILE.png [--frames N] [--script FILE]   (play: capture the window)\n";
+}
+
+namespace {
+
+template <class Int>
+bool ParseInt(std::string_view text, Int& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool IsValueOption(std::string_view name) {
+    return name == "--data-dir" || name == "--seed" || name == "--screenshot" || name == "--frames" ||
+           name == "--script" || name == "--level" || name == "--runs";
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine command;
+    std::vector<std::string> words;
+    bool help = false, version = false;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() < 2 || argument.rfind("--", 0) != 0) {
+            words.push_back(argument);
+            continue;
+        }
+        std::string name = argument;
+        std::optional<std::string> value;
+        if (const auto equals = argument.find('='); equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        if (name == "--help") { help = true; continue; }
+        if (name == "--version") { version = true; continue; }
+        if (name == "--verbose") { command.verbose = true; continue; }
+        if (name == "--all") { command.allLevels = true; continue; }
+        if (!IsValueOption(name)) return {std::nullopt, "unknown option " + name};
+        if (!value) {
+            if (i + 1 >= arguments.size()) return {std::nullopt, "option " + name + " needs a value"};
+            value = arguments[++i];
+        }
+        if (name == "--data-dir") {
+            if (value->empty()) return {std::nullopt, "option --data-dir needs a folder"};
+            command.dataDir = *value;
+        } else if (name == "--seed") {
+            if (!ParseInt(*value, command.seed)) return {std::nullopt, "option --seed needs a number from 0 to 4294967295, not " + *value};
+            command.seedGiven = true;
+        } else if (name == "--screenshot") {
+            command.screenshot = *value;
+        } else if (name == "--frames") {
+            if (!ParseInt(*value, command.frames) || command.frames < 1) return {std::nullopt, "option --frames needs a positive number, not " + *value};
+        } else if (name == "--script") {
+            command.script = *value;
+        } else if (name == "--level") {
+            int level = 0;
+            if (!ParseInt(*value, level) || level < 1) return {std::nullopt, "option --level needs a level number from 1, not " + *value};
+            command.level = level;
+        } else if (name == "--runs") {
+            if (!ParseInt(*value, command.runs) || command.runs < 1) return {std::nullopt, "option --runs needs a positive number, not " + *value};
+        }
+    }
+
+    if (help) { command.kind = CommandKind::Help; return {command, {}}; }
+    if (version) { command.kind = CommandKind::Version; return {command, {}}; }
+
+    if (words.empty()) {
+        command.kind = CommandKind::Play;
+        if (command.script && !command.screenshot) return {std::nullopt, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"};
+        return {command, {}};
+    }
+    const std::string& verb = words[0];
+    if (verb == "script") {
+        if (words.size() != 2) return {std::nullopt, "command script needs exactly one FILE (or - for standard input)"};
+        command.kind = CommandKind::Script;
+        command.file = words[1];
+    } else if (verb == "save") {
+        if (words.size() >= 2 && words[1] == "show" && words.size() == 2) {
+            command.kind = CommandKind::SaveShow;
+        } else if (words.size() >= 2 && words[1] == "import") {
+            if (words.size() != 3) return {std::nullopt, "command save import needs exactly one FILE"};
+            command.kind = CommandKind::SaveImport;
+            command.file = words[2];
+        } else {
+            return {std::nullopt, "command save needs show or import FILE"};
+        }
+    } else if (verb == "sim") {
+        if (words.size() != 1) return {std::nullopt, "unexpected argument " + words[1]};
+        if (!command.level && !command.allLevels) return {std::nullopt, "command sim needs --level N or --all"};
+        command.kind = CommandKind::Sim;
+    } else {
+        return {std::nullopt, "unknown command " + verb};
+    }
+    if (command.kind != CommandKind::Play && (command.screenshot || command.script))
+        return {std::nullopt, "option --screenshot is for playing in a window, not for " + verb};
+    return {command, {}};
+}
+
+}  // namespace sg

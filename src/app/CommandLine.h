@@ -1,0 +1,37 @@
+// Parsing of the command line into one command and its options.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sg {
+
+enum class CommandKind { Play, Script, SaveShow, SaveImport, Sim, Help, Version };
+
+struct CommandLine {
+    CommandKind kind = CommandKind::Play;
+    std::string file;                 // script path ("-" for stdin) or the JSON to import
+    std::optional<std::string> dataDir;
+    std::uint32_t seed = 1;
+    bool seedGiven = false;
+    bool verbose = false;
+    std::optional<std::string> screenshot;  // play: write what the window shows and exit
+    int frames = 60;
+    std::optional<std::string> script;      // play with --screenshot: run this script first
+    // sim
+    std::optional<int> level;
+    bool allLevels = false;
+    int runs = 1;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> command;
+    std::string error;  // one line naming what is wrong, when command is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+const char* Usage();
+
+}  // namespace sg

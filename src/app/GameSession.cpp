@@ -1,0 +1,27 @@
+// Building, starting and restarting the game.
+#include "app/GameSession.h"
+
+#include "battle/CanvasUI.h"
+#include "scene/DefaultScene.h"
+
+namespace sg {
+
+GameSession::GameSession(WorldServices services) : world_(std::move(services)) {}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Begin() {
+    canvasUI_ = &BuildDefaultScene(world_);
+    world_.RunEventFrame();
+}
+
+void GameSession::Restart() {
+    world_.ClearScene();
+    world_.GetApplication().ClearQuit();
+    world_.GetAudio().SetMuted(false);
+    CanvasUI::ResetProcessState();
+    quit_ = false;
+    Begin();
+}
+
+}  // namespace sg

@@ -1,0 +1,41 @@
+// One running game: the world with its backends and the default scene in it.
+//
+// Play, scripts and tests all go through a session, so they run the same game code;
+// only the backends handed in differ.
+#pragma once
+
+#include <memory>
+
+#include "platform/World.h"
+
+namespace sg {
+
+class CanvasUI;
+
+class GameSession {
+public:
+    explicit GameSession(WorldServices services);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession();
+
+    // Builds the scene and runs its start-up pass (the pending Starts).
+    void Begin();
+    // Ends the game as if the process ended and starts a new one in the same data
+    // folder: a new scene, the controller's process-wide values back to their
+    // process-start values, time scale 1. Clocks, step count and random sequence go on.
+    void Restart();
+
+    [[nodiscard]] World& GetWorld() noexcept { return world_; }
+    [[nodiscard]] CanvasUI& GetCanvasUI() const noexcept { return *canvasUI_; }
+    [[nodiscard]] bool HasQuit() const noexcept { return quit_; }
+    // Play and scripts stop running frames once the game has asked to quit.
+    void NoteQuit() noexcept { quit_ = quit_ || world_.GetApplication().IsQuitRequested(); }
+
+private:
+    World world_;
+    CanvasUI* canvasUI_ = nullptr;
+    bool quit_ = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,244 @@
+// The controller's start-up, its fixed-step tick, and the life of a battle.
+#include "battle/CanvasUI.h"
+
+#include <functional>
+#include <string>
+
+#include "ads/AdsScript.h"
+#include "battle/ButtonS.h"
+#include "battle/SimpleBarWave.h"
+#include "cannons/Cannon.h"
+#include "menus/BtLevel.h"
+#include "menus/BtPage.h"
+#include "menus/GiftPanelCode.h"
+#include "menus/MusicManager.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+#include "units/EnemyS.h"
+#include "units/Warrior.h"
+
+namespace sg {
+
+namespace {
+constexpr int kCampaignMushrooms = 100;
+constexpr int kOpenModeMushrooms = 2000;
+constexpr int kThreeStarsAbove = 1000;  // mushrooms left
+constexpr int kTwoStarsAbove = 500;
+}  // namespace
+
+bool CanvasUI::isFirst = true;
+int CanvasUI::activeLevel = 0;
+
+void CanvasUI::ResetProcessState() {
+    isFirst = true;
+    activeLevel = 0;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void CanvasUI::Start() {
+    audioSource = Get<AudioSource>();
+    Load();
+    LoadAds();
+    if (isFirst) {
+        isFirst = false;
+        activeLevel = gameData.highestFinishedLevel + 1;
+    }
+    dateTimeCreateWarrior = GetWorld().Now();
+
+    listButtonS.clear();
+    for (const Ref<Button>& button :
+         {btIndianArcher, btIndianWarrior, btIndianGirl, btIndianKnife, btBaddyRifle, btIndianGirlTorch, btBarrel, btFence})
+        if (button) listButtonS.emplace_back(button->Get<ButtonS>());
+
+    AttachButtonHandlers();
+    ClosePanels();
+    ShowMainPanel();
+
+    for (const Ref<BtPage>& page : buttonPages)
+        if (page) page->OnPageClick.Subscribe(this, &CanvasUI::Item_OnPageClick);
+    for (const Ref<BtLevel>& level : buttonLevels)
+        if (level) level->OnLevelClick.Subscribe(this, &CanvasUI::Item_OnLevelClick);
+    currentPageIndex = FindPageIndexByActiveLevel(activeLevel);
+    SetPageButton(currentPageIndex);
+
+    if (!adsScript) return;
+    adsScript->OnRewardedVideo.Subscribe(this, &CanvasUI::AdsScript_OnRewardedVideo);
+    const int launches = GetIntersitialCountByKey("first");
+    if (pnlLoading) pnlLoading->SetActive(launches == 2);
+}
+
+void CanvasUI::AttachButtonHandlers() {
+    auto onClick = [](const Ref<Button>& button, std::function<void()> handler) {
+        if (button) button->onClick.Subscribe(std::move(handler));
+    };
+    onClick(btIndianArcher, [this] { SelectWarrior(btIndianArcher, indianArcher); });
+    onClick(btIndianWarrior, [this] { SelectWarrior(btIndianWarrior, indianWarrior); });
+    onClick(btIndianGirl, [this] { SelectWarrior(btIndianGirl, indianGirl); });
+    onClick(btIndianKnife, [this] { SelectWarrior(btIndianKnife, indianKnife); });
+    onClick(btBaddyRifle, [this] { SelectWarrior(btBaddyRifle, baddyRifle); });
+    onClick(btIndianGirlTorch, [this] { SelectWarrior(btIndianGirlTorch, indianGirlTorch); });
+    onClick(btBarrel, [this] { SelectWarrior(btBarrel, barrels); });
+    onClick(btFence, [this] { SelectWarrior(btFence, fence); });
+
+    onClick(btBattle, [this] { StartBattle(EWarType::Battle); });
+    onClick(btCampaing, [this] {
+        ClosePanels();
+        if (pnlLevels) pnlLevels->SetActive(true);
+    });
+    onClick(btShops, [this] {
+        ClosePanels();
+        ShowShops();
+        ShowIntersitial("shop", 3);
+    });
+    onClick(btHomeShops, [this] {
+        ClosePanels();
+        ShowMainPanel();
+    });
+    onClick(btHomeLevels, [this] {
+        ClosePanels();
+        ShowMainPanel();
+    });
+    onClick(btHomeGame, [this] { ShowMessage(EMessageType::DOYOUEXIT); });
+    onClick(btYesMessage, [this] { OnClickYes(); });
+    onClick(btYesOnlyMessage, [this] { OnClickYes(); });
+    onClick(btNoMessage, [this] { OnClickNo(); });
+    onClick(btVideo, [this] { OnClickVideo(); });
+    onClick(btShare, [this] { OnClickShare(); });
+    onClick(btStar, [this] { ShowMessage(EMessageType::RATEUS); });
+}
+
+// ---------------------------------------------------------------- tick
+
+void CanvasUI::FixedStep() {
+    UpdateLoadingPanel();
+    if (warType != EWarType::Pause) CreateEnemy();
+    if (GetWorld().GetInput().GetBackKeyDown()) {
+        // The back key closes an open box without running its handlers; with no box
+        // open it leaves the game.
+        if (pnlMessage && pnlMessage->GetObject().IsActive())
+            pnlMessage->GetObject().SetActive(false);
+        else
+            GetWorld().GetApplication().Quit();
+    }
+}
+
+// ---------------------------------------------------------------- battle
+
+void CanvasUI::StartBattle(EWarType mode) {
+    for (const Ref<Cannon>& old : cannons)
+        if (old) old->Destroy();
+    cannons.clear();
+    for (std::size_t i = 0; i < cannonPrefabs.size(); ++i) {
+        if (!cannonPrefabs[i]) continue;
+        Cannon& copy = GetWorld().Copy(*cannonPrefabs[i]);
+        copy.index = static_cast<int>(i);
+        copy.GetObject().SetActive(true);
+        cannons.emplace_back(copy);
+    }
+
+    GetWorld().GetTime().SetScale(1.0f);
+    LockAllButtonS();
+
+    if (mode == EWarType::Campaing) {
+        if (simpleBarWave) simpleBarWave->SetVisibility(true);
+        countMushroom = kCampaignMushrooms;
+        CreateEnemyListByActiveLevel();
+        if (simpleBarWave && simpleBarWave->fillBar) simpleBarWave->fillBar->SetValue(waveCount, waveCountMax);
+    } else {
+        for (const auto* row : {&allCubes1, &allCubes2, &allCubes3, &allCubes4, &allCubes5}) SetVisibleCubes(*row, true);
+        if (simpleBarWave) simpleBarWave->SetVisibility(false);
+        countMushroom = kOpenModeMushrooms;
+        for (std::size_t i = 0; i < 3 && i < buttons.size(); ++i)
+            if (buttons[i] && buttons[i]->imgLock) buttons[i]->imgLock->GetObject().SetActive(false);
+        listEnemySForCreate = {creatureSlug, insect, reptile};
+        waitTime = 30.0;
+        levelTime = 10;
+        enemyCount = 3;
+    }
+
+    if (btVideo) btVideo->GetObject().SetActive(true);
+    selectedWarrior = indianGirl;
+    ClearBtCheck();
+    SetBtCheck(btIndianGirl, true);
+    ShowMushroomCount();
+    isLost = false;
+    isWin = false;
+    warType = mode;
+    ClosePanels();
+    if (musicManager) musicManager->PlayBattle();
+}
+
+void CanvasUI::StopBattle() {
+    warType = EWarType::Pause;
+    RemoveEnemies();
+    RemoveWarriors();
+    ClosePanels();
+    ShowMainPanel();
+}
+
+void CanvasUI::RemoveEnemies() {
+    auto lock = enemiesLock.Hold();
+    // Energy first: any step that still runs for a unit before its object goes treats
+    // it as dead.
+    for (const Ref<EnemyS>& enemy : enemies) {
+        if (!enemy) continue;
+        enemy->energy = 0.0f;
+        enemy->Destroy();
+    }
+    enemies.clear();
+}
+
+void CanvasUI::RemoveWarriors() {
+    auto lock = warriorsLock.Hold();
+    for (const Ref<Warrior>& warrior : warriors) {
+        if (!warrior) continue;
+        warrior->energy = 0.0f;
+        warrior->Destroy();
+    }
+    warriors.clear();
+}
+
+void CanvasUI::LockAllButtonS() {
+    for (const Ref<ButtonS>& button : buttons)
+        if (button && button->imgLock) button->imgLock->GetObject().SetActive(true);
+}
+
+void CanvasUI::LostWar() {
+    if (isLost) return;
+    isLost = true;
+    ShowMessage(EMessageType::LOST);
+    GetWorld().GetTime().SetScale(0.0f);
+    ShowIntersitial("lost", 1);
+}
+
+bool CanvasUI::CheckVictory() {
+    if (warType != EWarType::Campaing || waveCount < waveCountMax || !enemies.empty()) return false;
+
+    isWin = true;
+    ShowMessage(EMessageType::WIN);
+    GetWorld().GetTime().SetScale(0.0f);
+
+    const int stars = countMushroom > kThreeStarsAbove ? 3 : (countMushroom > kTwoStarsAbove ? 2 : 1);
+    if (LevelInfo* info = gameData.dicLevelInfo.Find(activeLevel))
+        info->starCount = stars;
+    else
+        gameData.dicLevelInfo.Add(activeLevel, LevelInfo{stars});
+    if (activeLevel >= gameData.highestFinishedLevel + 1) gameData.highestFinishedLevel += 1;
+    Save(gameData);
+
+    activeLevel += 1;
+    const int levelCount = static_cast<int>(buttonPages.size() * buttonLevels.size());
+    if (activeLevel >= levelCount) activeLevel = levelCount - 1;
+
+    currentPageIndex = FindPageIndexByActiveLevel(activeLevel);
+    SetPageButton(currentPageIndex);
+    ShowIntersitial("win", 1);
+    return true;
+}
+
+void CanvasUI::ShowMushroomCount() {
+    if (lblMushroomCount) lblMushroomCount->text = std::to_string(countMushroom);
+}
+
+}  // namespace sg

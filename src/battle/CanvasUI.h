@@ -1,0 +1,240 @@
+// The game controller: screens, templates, the units on the field, the progress and
+// pacing records, and the state of the running battle.
+//
+// Its members are defined by concern across the subsystems' folders:
+//   battle/CanvasUI.cpp            start-up, tick, starting, stopping, losing and winning
+//   battle/CanvasUI_Waves.cpp      wave plan and spawning
+//   battle/CanvasUI_Placement.cpp  shop strip, placement and mushrooms
+//   battle/CanvasUI_Queries.cpp    target queries and removal from the unit lists
+//   units/CanvasUI_Explotion.cpp   the barrel's explosion effect
+//   cannons/CanvasUI_Cannons.cpp   the cannon's video question
+//   menus/CanvasUI_LevelMap.cpp    the paged level map
+//   menus/CanvasUI_Screens.cpp     screens, message box and menu buttons
+//   persistence/CanvasUI_Save.cpp  the two save files
+//   ads/CanvasUI_Ads.cpp           interstitial pacing, loading panel and video rewards
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/GameEnums.h"
+#include "persistence/AdsData.h"
+#include "persistence/GameData.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/UI.h"
+
+namespace sg {
+
+class AdsScript;
+class BtLevel;
+class BtPage;
+class ButtonS;
+class Cannon;
+class CubeS;
+class CubeSCreateWarrior;
+class EnemyS;
+class GiftPanelCode;
+class MusicManager;
+class MushroomS;
+class SimpleBarWave;
+class Warrior;
+
+class CanvasUI final : public Behaviour<CanvasUI> {
+public:
+    // Process-wide: survive a new scene in the same process (the script's `restart`
+    // puts them back with ResetProcessState).
+    static bool isFirst;        // cleared by the first start-up
+    static int activeLevel;     // zero-based level the next campaign battle plays
+    static void ResetProcessState();
+
+    void Start() override;      // start-up
+    void FixedStep() override;  // the tick
+
+    // --- Scene-wired fields and state, in declaration order ---
+    Ref<SceneObject> pnlBase;  // battle screen panel that holds the units' health bars
+    Ref<Warrior> indianWarrior;
+    Ref<Warrior> indianArcher;
+    Ref<Warrior> indianGirl;  // the worker
+    Ref<Warrior> indianKnife;
+    Ref<Warrior> indianGirlTorch;
+    Ref<Warrior> baddyRifle;
+    Ref<Warrior> barrels;
+    Ref<Warrior> fence;
+    Ref<EnemyS> cockroach;
+    Ref<EnemyS> insect;
+    Ref<EnemyS> juggernaut;
+    Ref<EnemyS> reptile;
+    Ref<EnemyS> creatureSlug;
+    Ref<Text> lblMushroomCount;
+    Ref<Button> btIndianGirl;
+    Ref<Button> btIndianWarrior;
+    Ref<Button> btIndianArcher;
+    Ref<Button> btIndianKnife;
+    Ref<Button> btBaddyRifle;
+    Ref<Button> btIndianGirlTorch;
+    Ref<Button> btBarrel;
+    Ref<Button> btFence;
+    Ref<SceneObject> bigExplotion;
+    std::vector<Ref<CubeSCreateWarrior>> cubeSCreateWarriors;
+    std::vector<Ref<SceneObject>> allCubes1;
+    std::vector<Ref<SceneObject>> allCubes2;
+    std::vector<Ref<SceneObject>> allCubes3;
+    std::vector<Ref<SceneObject>> allCubes4;
+    std::vector<Ref<SceneObject>> allCubes5;
+    Ref<AdsScript> adsScript;  // may be none
+    Ref<SceneObject> pnlMain;
+    Ref<SceneObject> pnlLevels;
+    Ref<SceneObject> pnlShops;
+    Ref<GiftPanelCode> pnlMessage;
+    Ref<SceneObject> pnlGame;  // battle screen panel that holds the cannons' video buttons
+    Ref<MusicManager> musicManager;
+    Ref<Button> btBattle;
+    Ref<Button> btCampaing;
+    Ref<Button> btShops;
+    Ref<Button> btHomeShops;
+    Ref<Button> btHomeLevels;
+    Ref<Button> btHomeGame;
+    Ref<Button> btYesMessage;
+    Ref<Button> btNoMessage;
+    Ref<Button> btYesOnlyMessage;
+    Ref<Button> btVideo;
+    Ref<Button> btStar;
+    Ref<Button> btShare;
+    Ref<Text> lblMessage;
+    Ref<Text> lblMushAddCount;  // the floating "+90"
+    std::vector<Ref<BtLevel>> buttonLevels;
+    std::vector<Ref<BtPage>> buttonPages;
+    Ref<SimpleBarWave> simpleBarWave;
+    std::vector<Ref<ButtonS>> buttons;  // shop decorations in the scene's order; locks go by index
+    std::vector<Ref<EnemyS>> enemies;   // every enemy of the battle, living or dying, in spawn order
+    std::vector<Ref<Warrior>> warriors; // every living defender on the field
+    Ref<Warrior> selectedWarrior;
+    int countMushroom = 0;
+    std::vector<Ref<ButtonS>> listButtonS;
+    EWarType warType = EWarType::Pause;
+    Ref<AudioSource> audioSource;
+    std::shared_ptr<const AudioClip> clipIncorrect;
+    Ref<SceneObject> pnlLoading;
+    float timeLoagding = 0.0f;  // seconds of fixed steps with the loading panel shown
+    std::vector<Ref<Cannon>> cannonPrefabs;
+    Ref<Button> btCannonVideoPrefab;
+    EMessageType messageType = EMessageType::DOYOUEXIT;
+    bool isVideoForGold = false;
+    int wave = 0;  // carried with the class; nothing reads it
+    std::vector<Ref<Cannon>> cannons;
+    float waveCount = 0.0f;
+    float waveCountMax = 0.0f;
+    Ref<Cannon> cannon;  // the cannon whose video was asked for last
+    bool isLost = false;
+    bool isWin = false;
+    double waitTime = 0.0;
+    Timestamp dateTimeCreateWarrior;
+    std::vector<Ref<EnemyS>> listEnemySForCreate;
+    int levelTime = 10;
+    int enemyCount = 0;
+    GameData gameData;
+    AdsData adsData;
+    int currentPageIndex = 0;
+
+    // The two unit lists change only under their locks; readers walk them without.
+    class ListLock {
+    public:
+        ListLock() = default;
+        ListLock(const ListLock&) {}  // a copied controller gets locks of its own
+        ListLock& operator=(const ListLock&) = delete;
+        [[nodiscard]] std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(mutex_); }
+
+    private:
+        std::mutex mutex_;
+    };
+    ListLock enemiesLock;
+    ListLock warriorsLock;
+
+    // --- Battle lifecycle ---
+    void StartBattle(EWarType mode);
+    void StopBattle();
+    void LostWar();
+    void RemoveEnemies();
+    void RemoveWarriors();
+    void LockAllButtonS();
+
+    // --- Wave plan and spawning ---
+    void CreateEnemy();
+    void CreateEnemyListByActiveLevel();
+    void SetVisibleCubes(const std::vector<Ref<SceneObject>>& list, bool isVisible);
+
+    // --- Placement and mushrooms ---
+    void OnPointerDown(Vector2 position);
+    void OnDrag(Vector2 position);
+    void OnPointerUp(Vector2 position);
+    [[nodiscard]] int GetCost() const;
+    void ClearBtCheck();
+    void SetBtCheck(const Ref<Button>& button, bool isNotPlay);
+    void AddMushroom(int count);
+
+    // --- Target queries and removal ---
+    [[nodiscard]] Ref<EnemyS> FindTargetEnemy(const SceneObject& currentObject, float targetDistance) const;
+    [[nodiscard]] std::vector<Ref<EnemyS>> FindTargetEnemyList(const SceneObject& currentObject, float targetDistance) const;
+    [[nodiscard]] Ref<Warrior> FindTargetWarrior(const EnemyS& currentEnemy, float targetDistance) const;
+    [[nodiscard]] Ref<Warrior> FindTargetWarrior(const Warrior& currentWarrior, std::optional<EWarriorType> warriorType = std::nullopt) const;
+    [[nodiscard]] Ref<Warrior> FindForwardBarrel(const Warrior& currentWarrior) const;
+    void RemoveEnemy(const EnemyS& enemyS);
+    void RemoveWarrior(const Warrior& warrior);
+
+    // --- Fire ---
+    void Explotion(const Warrior& currentWarrior);
+
+    // --- Cannons ---
+    void OnClickCannonGunVideo(Cannon& clicked);
+
+    // --- Level map ---
+    [[nodiscard]] int FindPageIndexByActiveLevel(int level) const;
+    void SetPageButton(int pageIndex);
+    void SetPageButtonLevel(int pageIndex);
+    void Item_OnPageClick(BtPage* sender);
+    void OnNextPageClick();
+    void OnPreviousClick();
+    void Item_OnLevelClick(BtLevel* sender);
+
+    // --- Screens and message box ---
+    void ClosePanels();
+    void ShowMainPanel();
+    void ShowShops();
+    void ShowMessage(EMessageType kind);
+    void OnClickYes();
+    void MoreGames();
+    void OnClickNo();
+    void OnClickShare();
+
+    // --- Save files ---
+    void Save(GameData& record);
+    void Load();
+    void SaveAds(AdsData& record);
+    void LoadAds();
+
+    // --- Advertising ---
+    void ShowIntersitial(const std::string& key, int maxCount);
+    int GetIntersitialCountByKey(const std::string& key);
+    void AdsScript_OnRewardedVideo(Component* sender);
+    void OnClickVideo();
+    void UpdateLoadingPanel();
+
+private:
+    void AttachButtonHandlers();
+    void SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warriorTemplate);
+    bool CheckVictory();  // true when the battle has just been won
+    void PlaceOnCell(CubeS& cell);
+    void CollectMushroom(MushroomS& mushroom, Vector2 screenPosition);
+    void PlayIncorrect();
+    void ShowMushroomCount();
+};
+
+}  // namespace sg

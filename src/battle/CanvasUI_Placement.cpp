@@ -1,0 +1,126 @@
+// The shop strip, placing defenders on cells, and the mushroom economy.
+#include <string>
+
+#include "battle/ButtonS.h"
+#include "battle/CanvasUI.h"
+#include "battle/CountTextS.h"
+#include "battle/CubeS.h"
+#include "menus/GiftPanelCode.h"
+#include "platform/Camera.h"
+#include "platform/World.h"
+#include "units/MushroomS.h"
+#include "units/Warrior.h"
+
+namespace sg {
+
+namespace {
+constexpr int kMushroomValue = 90;
+}
+
+void CanvasUI::SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warriorTemplate) {
+    if (!button) return;
+    const ButtonS* decoration = button->Get<ButtonS>();
+    if (decoration && decoration->imgLock && decoration->imgLock->GetObject().IsActive()) return;
+    selectedWarrior = warriorTemplate;
+    ClearBtCheck();
+    SetBtCheck(button, false);
+}
+
+void CanvasUI::ClearBtCheck() {
+    for (const Ref<ButtonS>& button : listButtonS)
+        if (button && button->imgChk) button->imgChk->GetObject().SetActive(false);
+}
+
+void CanvasUI::SetBtCheck(const Ref<Button>& button, bool isNotPlay) {
+    for (const Ref<ButtonS>& decoration : listButtonS)
+        if (decoration && decoration->bt == button && decoration->imgChk) decoration->imgChk->GetObject().SetActive(true);
+    if (!isNotPlay && countMushroom < GetCost()) PlayIncorrect();
+}
+
+int CanvasUI::GetCost() const {
+    const std::pair<const Ref<Warrior>*, int> costs[] = {
+        {&indianGirl, 50}, {&indianWarrior, 130}, {&indianArcher, 75}, {&indianKnife, 30},
+        {&baddyRifle, 400}, {&indianGirlTorch, 200}, {&barrels, 75}, {&fence, 10},
+    };
+    if (!selectedWarrior) return 0;
+    for (const auto& [warriorTemplate, cost] : costs)
+        if (*warriorTemplate == selectedWarrior) return cost;
+    return 0;
+}
+
+void CanvasUI::AddMushroom(int count) {
+    countMushroom += count;
+    ShowMushroomCount();
+}
+
+void CanvasUI::PlayIncorrect() {
+    if (!audioSource) return;
+    audioSource->Stop();
+    audioSource->clip = clipIncorrect;
+    audioSource->Play();
+}
+
+// Pointer-down and drag do nothing; a tap acts on pointer-up.
+void CanvasUI::OnPointerDown(Vector2) {}
+void CanvasUI::OnDrag(Vector2) {}
+
+void CanvasUI::OnPointerUp(Vector2 position) {
+    if (pnlMessage && pnlMessage->GetObject().IsActive()) return;
+    const Camera* camera = GetWorld().GetMainCamera();
+    if (!camera) return;
+    const std::optional<RaycastHit> hit = GetWorld().Raycast(camera->ScreenRay(position));
+    if (!hit || !hit->gameComponent) return;
+    if (auto* cell = dynamic_cast<CubeS*>(hit->gameComponent))
+        PlaceOnCell(*cell);
+    else if (auto* mushroom = dynamic_cast<MushroomS*>(hit->gameComponent))
+        CollectMushroom(*mushroom, position);
+}
+
+void CanvasUI::PlaceOnCell(CubeS& cell) {
+    if (!selectedWarrior) return;
+    if (!cell.IsFree()) return;
+    const int cost = GetCost();
+    if (countMushroom < cost) {
+        PlayIncorrect();
+        return;
+    }
+    countMushroom -= cost;
+    ShowMushroomCount();
+
+    Warrior& placed = GetWorld().Copy(*selectedWarrior);
+    placed.GetTransform().SetPosition(cell.GetTransform().GetPosition());
+    cell.Warrior_ = placed;
+    auto lock = warriorsLock.Hold();
+    warriors.emplace_back(placed);
+}
+
+void CanvasUI::CollectMushroom(MushroomS& mushroom, Vector2 screenPosition) {
+    mushroom.GetObject().SetActive(false);
+    AddMushroom(kMushroomValue);
+    if (lblMushAddCount) {
+        lblMushAddCount->text = "+" + std::to_string(kMushroomValue);
+        lblMushAddCount->GetTransform().SetPosition({screenPosition.x, screenPosition.y, 0.0f});
+        lblMushAddCount->color.a = 1.0f;
+        lblMushAddCount->GetObject().SetActive(true);
+    }
+    mushroom.RestartWorkTime();
+}
+
+bool CubeS::IsFree() const {
+    const Warrior* placed = Warrior_.Get();
+    return placed == nullptr || placed->energy == 0.0f;
+}
+
+void CountTextS::Start() { lbl = Get<Text>(); }
+
+void CountTextS::FixedStep() {
+    if (!lbl) return;
+    const float alpha = lbl->color.a - kFadePerStep;
+    if (alpha <= 0.0f) {
+        GetObject().SetActive(false);
+        return;
+    }
+    lbl->color.a = alpha;
+}
+
+}  // namespace sg

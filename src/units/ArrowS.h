@@ -1,0 +1,24 @@
+// An arrow in flight: flies down its lane against the creatures and hits the first in reach.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sg {
+
+class CanvasUI;
+
+class ArrowS final : public Behaviour<ArrowS> {
+public:
+    static constexpr float kSpeed = 3.0f;   // units per second of game time, towards -z
+    static constexpr float kReach = 1.5f;
+    static constexpr float kBlow = 15.0f;   // whatever the archer's power
+    static constexpr double kLifeSeconds = 10.0;
+
+    void FixedStep() override;
+
+    Ref<CanvasUI> canvasUI;
+
+    void SetCanvasUI(const Ref<CanvasUI>& controller) { canvasUI = controller; }
+};
+
+}  // namespace sg

@@ -1,0 +1,136 @@
+// A creature's step: blows received, walking or fighting, dying and sinking.
+#include "units/EnemyS.h"
+
+#include "battle/CanvasUI.h"
+#include "platform/Camera.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "units/EnergyBar.h"
+#include "units/Warrior.h"
+
+namespace sg {
+
+void EnemyS::Start() {
+    maxEnergy = energy;
+    animator = Get<Animator>();
+    SetBaar();
+}
+
+void EnemyS::FixedStep() {
+    if (energy > 0.0f)
+        StepAlive();
+    else
+        StepDead();
+}
+
+void EnemyS::StepAlive() {
+    World& world = GetWorld();
+    if (damage > 0.0f) {
+        energy -= damage;
+        damage = 0.0f;
+        dtDamage = world.Now();
+        if (simpleBarEnergy) {
+            simpleBarEnergy->GetObject().SetActive(true);
+            if (simpleBarEnergy->fillBar) simpleBarEnergy->fillBar->SetValue(energy, maxEnergy);
+        }
+        if (energy <= 0.0f) {
+            energy = 0.0f;
+            if (simpleBarEnergy) {
+                simpleBarEnergy->GetObject().SetActive(false);
+                world.Destroy(simpleBarEnergy->GetObject());
+            }
+            if (animator) animator->Play(deadAnim);
+            dtDead = world.Now();
+            return;
+        }
+    } else if (dtDamage && world.Now() - *dtDamage >= kBarSeconds) {
+        if (simpleBarEnergy) simpleBarEnergy->GetObject().SetActive(false);
+        dtDamage.reset();
+    }
+
+    targetWarrior = canvasUI ? canvasUI->FindTargetWarrior(*this, kAttackReach) : Ref<Warrior>();
+    if (!targetWarrior) {
+        GetTransform().Translate(kWorldForward * (kWalkSpeed * Time::fixedStep));
+        if (animator) animator->Play(moveAnim);
+        UpdateBaar();
+        if (GetTransform().GetPosition().z > kLoseLineZ && canvasUI) canvasUI->LostWar();
+        return;
+    }
+
+    if (!animator) return;
+    if (!IsAttack()) animator->CrossFade(world.GetRandom().Int(0, 2) == 0 ? "Attack(2)" : "Attack(3)", 0.0f);
+    // In the step of a new request this is still the state before it.
+    const float phase = animator->CurrentState().Phase();
+    if (phase > kHitPhase) {
+        if (!isFired) {
+            isFired = true;
+            targetWarrior->Damage(kBlow, EDamageType::Paw);
+        }
+    } else if (phase < kRearmPhase && isFired) {
+        isFired = false;
+    }
+}
+
+void EnemyS::StepDead() {
+    GetTransform().Translate(kWorldUp * (-kSinkSpeed * Time::fixedStep));
+    const float scale = GetWorld().GetTime().GetScale();
+    if (dtDead && scale > 0.0f && GetWorld().Now() - *dtDead >= kRemoveAfterDeathSeconds / scale) {
+        if (canvasUI) canvasUI->RemoveEnemy(*this);
+        GetWorld().Destroy(GetObject());
+    }
+}
+
+void EnemyS::Damage(float amount, EDamageType damageType) {
+    float share = 1.0f;
+    switch (damageType) {
+        case EDamageType::Ax: share = 1.0f - defenseRateForAx; break;
+        case EDamageType::Paw: share = 1.0f; break;
+        case EDamageType::Arrow: share = 1.0f - defenseRateForArrow; break;
+        case EDamageType::Knife: share = 1.0f - defenseRateForKnife; break;
+        case EDamageType::Rifle: share = 1.0f - defenseRateForRifle; break;
+        case EDamageType::GirlTorch: share = 1.0f - defenseRateForGirlTorch; break;
+        case EDamageType::Fire: share = 1.0f - defenseRateForFires; break;
+    }
+    damage += amount * share;
+}
+
+bool EnemyS::IsAttack() const {
+    if (!animator) return false;
+    const AnimatorStateInfo state = animator->CurrentState();
+    return state.IsName("Attack(2)") || state.IsName("Attack(3)");
+}
+
+void EnemyS::AddFlameEffect() {
+    if (flameEffect) flameEffect->SetActive(true);
+}
+
+Vector3 EnemyS::BarAnchor() const {
+    return GetTransform().GetPosition() + kWorldForward * energyLeft + kWorldUp * energyHeight;
+}
+
+void EnemyS::SetBaar() {
+    if (!energyBar || !canvasUI || !canvasUI->pnlBase) return;
+    EnergyBar& bar = GetWorld().Copy(*energyBar);
+    simpleBarEnergy = bar;
+    bar.GetObject().SetParent(canvasUI->pnlBase.Get(), true);
+    UpdateBaar();
+    bar.GetObject().SetActive(false);
+}
+
+void EnemyS::UpdateBaar() {
+    const Camera* camera = GetWorld().GetMainCamera();
+    if (!simpleBarEnergy || !camera) return;
+    const Vector3 screen = camera->WorldToScreen(BarAnchor());
+    simpleBarEnergy->GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+}
+
+void EnemyS::Destroy() {
+    // Both steps are guarded by the handles: a bar or unit already gone is skipped.
+    if (simpleBarEnergy) {
+        simpleBarEnergy->GetObject().SetActive(false);
+        GetWorld().Destroy(simpleBarEnergy->GetObject());
+    }
+    GetWorld().Destroy(GetObject());
+}
+
+}  // namespace sg

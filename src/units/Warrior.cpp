@@ -1,0 +1,122 @@
+// A defender's core: start, health bar, blows received, death and removal.
+#include "units/Warrior.h"
+
+#include "battle/CanvasUI.h"
+#include "platform/Camera.h"
+#include "platform/World.h"
+#include "units/EnergyBar.h"
+#include "units/MushroomS.h"
+
+namespace sg {
+
+namespace {
+constexpr const char* kDeathStates[] = {"fall", "deadback", "fallback"};
+}
+
+void Warrior::Start() {
+    World& world = GetWorld();
+    dtWork = world.Now();
+    maxEnergy = energy;
+    audioSource = Get<AudioSource>();
+    if (warriorType != EWarriorType::Barrel) animator = Get<Animator>();
+    positionCurrent = GetTransform().GetPosition();
+    quaternionCurrent = GetTransform().GetRotation();
+    SetBaar();
+}
+
+void Warrior::SetBaar() {
+    if (!energyBar || !canvasUI || !canvasUI->pnlBase) return;
+    World& world = GetWorld();
+    EnergyBar& bar = world.Copy(*energyBar);
+    simpleBarEnergy = bar;
+    bar.GetObject().SetParent(canvasUI->pnlBase.Get(), true);
+    // Placed once: the bar stays over the cell even while the torch girl walks.
+    const Vector3 anchor = GetTransform().GetPosition() - kWorldForward * kBarDropZ + kWorldUp * kBarHeight;
+    if (const Camera* camera = world.GetMainCamera()) {
+        const Vector3 screen = camera->WorldToScreen(anchor);
+        bar.GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    }
+    bar.GetObject().SetActive(false);
+}
+
+void Warrior::FixedStep() {
+    if (energy <= 0.0f) return;
+    World& world = GetWorld();
+    if (damage > 0.0f) {
+        // A burning barrel shows its blows but shrugs them off.
+        if (!fireEffect || !fireEffect->IsActive()) energy -= damage;
+        damage = 0.0f;
+        dtDamage = world.Now();
+        if (simpleBarEnergy) {
+            simpleBarEnergy->GetObject().SetActive(true);
+            if (simpleBarEnergy->fillBar) simpleBarEnergy->fillBar->SetValue(energy, maxEnergy);
+        }
+        if (energy <= 0.0f) {
+            Die();
+            return;
+        }
+    } else if (dtDamage && world.Now() - *dtDamage >= kBarSeconds) {
+        if (simpleBarEnergy) simpleBarEnergy->GetObject().SetActive(false);
+        dtDamage.reset();
+    }
+    RunBehaviour();
+}
+
+void Warrior::RunBehaviour() {
+    switch (warriorType) {
+        case EWarriorType::Warrior: UpdateWarrior(); break;
+        case EWarriorType::Archer: UpdateArcher(); break;
+        case EWarriorType::Worker: UpdateGirl(); break;
+        case EWarriorType::Knife: UpdateKnife(); break;
+        case EWarriorType::Rifle: UpdateRifle(); break;
+        case EWarriorType::GirlTorch: UpdateGirlTorch(); break;
+        case EWarriorType::Barrel: UpdateBarrels(); break;
+        case EWarriorType::Fence: break;  // stands in the lane and takes blows
+    }
+}
+
+void Warrior::Die() {
+    World& world = GetWorld();
+    energy = 0.0f;
+    if (simpleBarEnergy) {
+        simpleBarEnergy->GetObject().SetActive(false);
+        world.Destroy(simpleBarEnergy->GetObject());
+    }
+    if (canvasUI) canvasUI->RemoveWarrior(*this);
+    if (clipDead && audioSource) {
+        audioSource->clip = clipDead;
+        audioSource->Play();
+    }
+    if (animator) {
+        animator->Play(kDeathStates[world.GetRandom().Int(0, 3)]);
+        world.Destroy(GetObject(), kDeathBodySeconds);
+    } else {
+        world.Destroy(GetObject());
+    }
+    if (mushroomS) mushroomS->GetObject().SetActive(false);
+}
+
+void Warrior::Damage(float amount, EDamageType damageType) {
+    damage += damageType == EDamageType::Paw ? amount * (1.0f - defenseRateForPaw) : amount;
+}
+
+void Warrior::Destroy() {
+    // Two guarded steps: the second runs even when the bar is already gone.
+    if (simpleBarEnergy) {
+        simpleBarEnergy->GetObject().SetActive(false);
+        GetWorld().Destroy(simpleBarEnergy->GetObject());
+    }
+    GetWorld().Destroy(GetObject());
+}
+
+void Warrior::RestartWorkTime() { dtWork = GetWorld().Now(); }
+
+bool Warrior::IsBurning() const { return warriorType == EWarriorType::Barrel && fireEffect && fireEffect->IsActive(); }
+
+void Warrior::PlayAttackClip() {
+    if (!audioSource) return;
+    audioSource->clip = clipAttack;
+    audioSource->Play();
+}
+
+}  // namespace sg
