@@ -1,20 +1,42 @@
-// The default scene (a first, bare version: a camera, a canvas and the controller).
+// The default scene: builds each area in drawing order under the shared roots.
 #include "scene/DefaultScene.h"
 
 #include "battle/CanvasUI.h"
 #include "platform/Camera.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "scene/SceneBuild.h"
 
 namespace sg {
 
-CanvasUI& BuildDefaultScene(World& world) {
-    SceneObject& camera = world.CreateObject("Main Camera");
+void BuildCamera(SceneBuild& build) {
+    SceneObject& camera = build.world.CreateObject("Main Camera");
     camera.Add<Camera>();
-    SceneObject& canvas = world.CreateObject("Canvas");
-    canvas.Add<Canvas>();
-    SceneObject& controller = world.CreateObject("CanvasUI", &canvas);
-    return controller.Add<CanvasUI>();
+}
+
+CanvasUI& BuildDefaultScene(World& world) {
+    SceneObject& ui = world.CreateObject("Canvas");
+    ui.Add<Canvas>().order = 0;
+    SceneObject& overlays = world.CreateObject("Overlays");
+    overlays.Add<Canvas>().order = 10;
+    SceneObject& templates = world.CreateObject("Templates");
+    templates.SetActive(false);
+    SceneObject& field = world.CreateObject("Field");
+
+    SceneObject& controller = world.CreateObject("CanvasUI");
+    controller.Add<AudioSource>();
+    CanvasUI& canvasUI = controller.Add<CanvasUI>();
+
+    SceneBuild build{world, canvasUI, ui, overlays, templates, field};
+    BuildCamera(build);
+    BuildAudio(build);
+    BuildField(build);
+    BuildUnits(build);
+    BuildBattleScreen(build);
+    BuildMenus(build);
+    BuildCannons(build);
+    BuildAds(build);
+    return canvasUI;
 }
 
 }  // namespace sg
