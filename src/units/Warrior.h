@@ -84,6 +84,7 @@ private:
     void Die();
     void RunBehaviour();
     void PlayAttackClip();
+    bool SwingAt(std::string_view attackState, bool crossFade, float hitPhase, float rearmPhase);  // true when the blow lands
 };
 
 }  // namespace sg
