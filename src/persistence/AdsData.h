@@ -1,15 +1,17 @@
-// The advertising pacing counters (a first version).
+// The advertising pacing record, kept in "ads.dat": named counters.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "persistence/GameData.h"
+#include "persistence/OrderedDictionary.h"
 
 namespace sg {
 
 struct AdsData {
-    OrderedDictionary<std::string, std::int32_t> dicAds;
+    OrderedDictionary<std::string, std::int32_t> dicAds;  // "first", "lost", "win", "shop"
+
+    friend bool operator==(const AdsData&, const AdsData&) = default;
 };
 
 }  // namespace sg
