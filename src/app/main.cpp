@@ -1,9 +1,106 @@
-// Entry point: hands the command line to the command dispatcher.
+// Entry point: reads the command line and runs the command it names.
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/ScriptRunner.h"
+#include "platform/FileSystem.h"
+#if __has_include("app/SaveTools.h")
+#include "app/SaveTools.h"
+#define SG_HAVE_SAVE_TOOLS 1
+#endif
+#if defined(SG_HAVE_SDL) && __has_include("app/PlayMode.h")
+#include "app/PlayMode.h"
+#define SG_HAVE_PLAY_MODE 1
+#endif
+
+namespace {
+
+int UsageError(const std::string& message) {
+    std::cerr << "shroomguard: " << message << "\n" << sg::Usage();
+    return 2;
+}
+
+int RunScript(const sg::CommandLine& command) {
+    const std::optional<std::string> folder = sg::DataFolderFromOptions(command.dataDir);
+    if (!folder) return UsageError("script needs --data-dir DIR (or SHROOMGUARD_DATA_DIR), so a player's saves are never touched");
+    sg::PosixFileSystem files;
+    if (const sg::FileStatus made = files.CreateFolder(*folder); !made) {
+        std::cerr << "error: cannot use the data folder " << *folder << ": " << made.error << "\n";
+        return 2;
+    }
+    sg::ScriptOptions options;
+    options.dataFolder = *folder;
+    options.seed = command.seed;
+    options.files = &files;
+    return sg::RunScriptFile(command.file, options, std::cout, std::cerr);
+}
+
+int RunSave(const sg::CommandLine& command) {
+#ifdef SG_HAVE_SAVE_TOOLS
+    std::optional<std::string> folder = sg::DataFolderFromOptions(command.dataDir);
+    if (!folder) folder = sg::PlayDataFolder();
+    if (!folder) {
+        std::cerr << "error: no data folder: pass --data-dir DIR\n";
+        return 2;
+    }
+    if (command.kind == sg::CommandKind::SaveShow) return sg::RunSaveShow(*folder, std::cout, std::cerr);
+    return sg::RunSaveImport(*folder, command.file, std::cout, std::cerr);
+#else
+    (void)command;
+    std::cerr << "error: this build has no save tools\n";
+    return 2;
+#endif
+}
+
+int RunPlayCommand(const sg::CommandLine& command) {
+#ifdef SG_HAVE_PLAY_MODE
+    sg::PlayOptions options;
+    options.dataDir = sg::DataFolderFromOptions(command.dataDir);
+    options.seed = command.seed;
+    options.seedGiven = command.seedGiven;
+    options.verbose = command.verbose;
+    options.screenshot = command.screenshot;
+    options.frames = command.frames;
+    options.script = command.script;
+    return sg::RunPlay(options);
+#else
+    (void)command;
+    std::cerr << "shroomguard: this build has no window (SDL2 was not found when it was built); "
+                 "`shroomguard script FILE --data-dir DIR` runs the game headless\n";
+    return 1;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::cout << "shroomguard\n";
-    return 0;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const sg::ParseResult parsed = sg::ParseCommandLine(arguments);
+    if (!parsed.command) return UsageError(parsed.error);
+    const sg::CommandLine& command = *parsed.command;
+
+    switch (command.kind) {
+        case sg::CommandKind::Help:
+            std::cout << "Shroomguard: a five-lane tower-defence game.\n" << sg::Usage();
+            return 0;
+        case sg::CommandKind::Version:
+            std::cout << "shroomguard " << SG_VERSION << "\n";
+            return 0;
+        case sg::CommandKind::Script:
+            return RunScript(command);
+        case sg::CommandKind::SaveShow:
+        case sg::CommandKind::SaveImport:
+            return RunSave(command);
+        case sg::CommandKind::Sim:
+            std::cerr << "error: sim is not available in this build yet\n";
+            return 2;
+        case sg::CommandKind::Play:
+            return RunPlayCommand(command);
+    }
+    return 2;
 }

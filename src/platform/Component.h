@@ -67,3 +67,6 @@ public:
 };
 
 }  // namespace sg
+
+// Component::Get<T> needs the whole SceneObject; every user of Component gets it.
+#include "platform/SceneObject.h"

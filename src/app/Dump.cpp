@@ -1,0 +1,250 @@
+// Building the dump: the game's own names for everything it shows.
+#include "app/Dump.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "ads/AdsScript.h"
+#include "app/GameSession.h"
+#include "battle/ButtonS.h"
+#include "battle/CanvasUI.h"
+#include "battle/SimpleBarWave.h"
+#include "cannons/Cannon.h"
+#include "cannons/CannonGun.h"
+#include "menus/BtLevel.h"
+#include "menus/GiftPanelCode.h"
+#include "menus/MusicManager.h"
+#include "platform/World.h"
+#include "platform/headless/RecordingApplication.h"
+#include "platform/headless/RecordingAudioOutput.h"
+#include "platform/headless/VirtualClock.h"
+#include "units/ArrowS.h"
+#include "units/EnemyS.h"
+#include "units/EnergyBar.h"
+#include "units/MushroomS.h"
+#include "units/Warrior.h"
+
+namespace sg {
+
+using json = nlohmann::ordered_json;
+
+json FloatJson(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+namespace {
+
+bool IsShown(const SceneObject* object) { return object && object->IsActiveInTree(); }
+
+template <class T>
+bool IsShown(const Ref<T>& component) {
+    return component && component->GetObject().IsActiveInTree();
+}
+
+// A caption when its button is shown, null otherwise.
+json CaptionIfShown(const Ref<Button>& button) {
+    if (!IsShown(button)) return nullptr;
+    const Text* caption = button->GetCaption();
+    return caption ? json(caption->text) : json("");
+}
+
+template <class Fn>
+void ForEachObject(const std::vector<SceneObject*>& objects, Fn&& fn) {
+    for (SceneObject* object : objects) {
+        if (object->IsDestroyed()) continue;
+        fn(*object);
+        ForEachObject(object->GetChildren(), fn);
+    }
+}
+
+std::string CreatureKind(const CanvasUI& ui, const EnemyS& enemy) {
+    const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
+    const std::pair<const Ref<EnemyS>*, const char*> kinds[] = {{&ui.cockroach, "cockroach"}, {&ui.insect, "insect"},
+                                                               {&ui.juggernaut, "juggernaut"}, {&ui.reptile, "reptile"},
+                                                               {&ui.creatureSlug, "creatureSlug"}};
+    for (const auto& [field, name] : kinds)
+        if (*field && &(*field)->GetObject() == origin) return name;
+    return enemy.GetObject().GetName();
+}
+
+json StateOf(const Ref<Animator>& animator) {
+    if (!animator) return nullptr;
+    return std::string(animator->CurrentState().name);
+}
+
+json Enemies(const CanvasUI& ui) {
+    json list = json::array();
+    for (const Ref<EnemyS>& entry : ui.enemies) {
+        const EnemyS* enemy = entry.Get();
+        if (!enemy) continue;
+        const Vector3 position = enemy->GetTransform().GetPosition();
+        list.push_back({{"kind", CreatureKind(ui, *enemy)},
+                        {"x", FloatJson(position.x)},
+                        {"z", FloatJson(position.z)},
+                        {"energy", FloatJson(enemy->energy)},
+                        {"state", StateOf(enemy->animator)},
+                        {"bar", IsShown(enemy->simpleBarEnergy)}});
+    }
+    return list;
+}
+
+json Warriors(const CanvasUI& ui) {
+    json list = json::array();
+    for (const Ref<Warrior>& entry : ui.warriors) {
+        const Warrior* warrior = entry.Get();
+        if (!warrior) continue;
+        const Vector3 position = warrior->GetTransform().GetPosition();
+        json item{{"kind", std::string(ToString(warrior->warriorType))},
+                  {"x", FloatJson(position.x)},
+                  {"z", FloatJson(position.z)},
+                  {"energy", FloatJson(warrior->energy)},
+                  {"state", StateOf(warrior->animator)},
+                  {"bar", IsShown(warrior->simpleBarEnergy)},
+                  {"isFired", warrior->isFired}};
+        if (warrior->warriorType == EWarriorType::Barrel) item["burning"] = warrior->IsBurning();
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+json ShopNames(const CanvasUI& ui, Ref<Image> ButtonS::*image) {
+    json names = json::array();
+    for (const Ref<ButtonS>& button : ui.buttons)
+        if (button && button->bt && IsShown((*button).*image)) names.push_back(button->bt->GetObject().GetName());
+    return names;
+}
+
+json Message(const CanvasUI& ui) {
+    const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
+    const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
+    return {{"messageType", everShown ? json(std::string(ToString(ui.messageType))) : json(nullptr)},
+            {"text", ui.lblMessage ? json(ui.lblMessage->text) : json(nullptr)},
+            {"btYesMessage", CaptionIfShown(ui.btYesMessage)},
+            {"btNoMessage", CaptionIfShown(ui.btNoMessage)},
+            {"btYesOnlyMessage", CaptionIfShown(ui.btYesOnlyMessage)},
+            {"alpha", group ? FloatJson(group->GetAlpha()) : json(nullptr)}};
+}
+
+json Music(const CanvasUI& ui) {
+    if (!ui.musicManager || !ui.musicManager->audioSource) return nullptr;
+    const auto clip = ui.musicManager->audioSource->GetPlayingClip();
+    return clip ? json(clip->name) : json(nullptr);
+}
+
+json Cannons(const CanvasUI& ui) {
+    json list = json::array();
+    for (const Ref<Cannon>& entry : ui.cannons) {
+        const Cannon* cannon = entry.Get();
+        if (!cannon) continue;
+        list.push_back({{"index", cannon->index},
+                        {"shown", cannon->GetObject().IsActiveInTree()},
+                        {"button", IsShown(cannon->button)}});
+    }
+    return list;
+}
+
+json LevelMap(const CanvasUI& ui) {
+    json buttons = json::array();
+    for (const Ref<BtLevel>& entry : ui.buttonLevels) {
+        const BtLevel* level = entry.Get();
+        if (!level) continue;
+        int stars = 0;
+        for (const Ref<Image>& star : {level->imgStar1, level->imgStar2, level->imgStar3})
+            if (star && star->GetObject().IsActive() && star->sprite && star->sprite == level->spriteStar) ++stars;
+        buttons.push_back({{"label", level->txt ? json(level->txt->text) : json(nullptr)},
+                           {"locked", level->imgLock && level->imgLock->GetObject().IsActive()},
+                           {"stars", stars}});
+    }
+    return {{"page", ui.currentPageIndex}, {"buttons", buttons}};
+}
+
+json Active(const CanvasUI& ui) {
+    json active = json::object();
+    for (const auto& [name, panel] : {std::pair<const char*, const Ref<SceneObject>*>{"pnlMain", &ui.pnlMain},
+                                      {"pnlLevels", &ui.pnlLevels}, {"pnlShops", &ui.pnlShops},
+                                      {"pnlGame", &ui.pnlGame}, {"pnlLoading", &ui.pnlLoading}})
+        active[name] = IsShown(panel->Get());
+    active["pnlMessage"] = IsShown(ui.pnlMessage);
+    active["btVideo"] = IsShown(ui.btVideo);
+    active["simpleBarWave"] = IsShown(ui.simpleBarWave);
+    return active;
+}
+
+json TakeStrings(std::vector<std::string>& strings) {
+    json list = json::array();
+    for (std::string& text : strings) list.push_back(std::move(text));
+    strings.clear();
+    return list;
+}
+
+}  // namespace
+
+json DumpState(DumpSources& sources) {
+    World& world = sources.session.GetWorld();
+    const CanvasUI& ui = sources.session.GetCanvasUI();
+    const Time& time = world.GetTime();
+
+    json mushrooms = json::array();
+    json projectiles = json::array();
+    ForEachObject(world.GetRoots(), [&](SceneObject& object) {
+        if (!object.IsActiveInTree()) return;
+        const Vector3 p = object.GetTransform().GetPosition();
+        if (object.Get<MushroomS>()) mushrooms.push_back({{"x", FloatJson(p.x)}, {"z", FloatJson(p.z)}});
+        if (object.Get<ArrowS>()) projectiles.push_back({{"kind", "arrow"}, {"x", FloatJson(p.x)}, {"z", FloatJson(p.z)}});
+        if (object.Get<CannonGun>()) projectiles.push_back({{"kind", "ball"}, {"x", FloatJson(p.x)}, {"z", FloatJson(p.z)}});
+    });
+
+    json log = json::array();
+    for (const LogEntry& entry : world.GetLog().TakeEntries())
+        log.push_back({{"level", entry.level == LogLevel::Info ? "info" : "warning"}, {"text", entry.text}});
+    json adCalls = json::array();
+    if (sources.takeAdCalls)
+        for (std::string& call : sources.takeAdCalls()) adCalls.push_back(std::move(call));
+
+    const Warrior* selected = ui.selectedWarrior.Get();
+    json dump{
+        {"step", time.GetStepCount()},
+        {"gameTime", time.GetGameTime()},
+        {"wallTime", static_cast<double>(sources.clock.Now().ticks) / static_cast<double>(kTicksPerSecond)},
+        {"timeScale", FloatJson(time.GetScale())},
+        {"warType", std::string(ToString(ui.warType))},
+        {"activeLevel", CanvasUI::activeLevel},
+        {"isWin", ui.isWin},
+        {"isLost", ui.isLost},
+        {"countMushroom", ui.countMushroom},
+        {"lblMushroomCount", ui.lblMushroomCount ? json(ui.lblMushroomCount->text) : json(nullptr)},
+        {"selectedWarrior", selected ? json(std::string(ToString(selected->warriorType))) : json(nullptr)},
+        {"checked", ShopNames(ui, &ButtonS::imgChk)},
+        {"locked", ShopNames(ui, &ButtonS::imgLock)},
+        {"waveCount", FloatJson(ui.waveCount)},
+        {"waveCountMax", FloatJson(ui.waveCountMax)},
+        {"waitTime", ui.waitTime},
+        {"levelTime", ui.levelTime},
+        {"enemyCount", ui.enemyCount},
+        {"active", Active(ui)},
+        {"message", Message(ui)},
+        {"music", Music(ui)},
+        {"enemies", Enemies(ui)},
+        {"warriors", Warriors(ui)},
+        {"cannons", Cannons(ui)},
+        {"levelMap", LevelMap(ui)},
+        {"mushrooms", mushrooms},
+        {"projectiles", projectiles},
+        {"gameData", {{"highestFinishedLevel", ui.gameData.highestFinishedLevel}}},
+        {"sounds", TakeStrings(sources.audio.startedEffects)},
+        {"log", log},
+        {"urls", TakeStrings(sources.application.urls)},
+        {"shares", TakeStrings(sources.application.shares)},
+        {"adCalls", adCalls},
+        {"quit", sources.session.HasQuit()},
+    };
+    json stars = json::array();
+    for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});
+    dump["gameData"]["dicLevelInfo"] = stars;
+    return dump;
+}
+
+}  // namespace sg

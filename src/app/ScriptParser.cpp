@@ -1,0 +1,142 @@
+// Script syntax: every line is checked before the first one runs.
+#include "app/ScriptParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace sg {
+
+namespace {
+
+bool IsInt(const std::string& text) {
+    long long value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    std::istringstream stream(text);
+    double value = 0.0;
+    stream >> value;
+    return stream && stream.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+const std::set<std::string>& KeyNames() {
+    static const std::set<std::string> names{"back", "1", "2", "3", "4", "5", "6", "7", "8", "P", "M", "Enter"};
+    return names;
+}
+
+// Returns an error text for a malformed command, or nothing.
+std::optional<std::string> Check(const ScriptCommand& command) {
+    const auto& w = command.words;
+    const std::string& name = command.name;
+    auto count = [&](std::size_t n) -> std::optional<std::string> {
+        if (w.size() != n) return name + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+        return std::nullopt;
+    };
+    if (name == "click") return count(1);
+    if (name == "tap") {
+        if (auto e = count(2)) return e;
+        if (!IsNumber(w[0]) || !IsNumber(w[1])) return "tap needs two numbers X Y";
+        return std::nullopt;
+    }
+    if (name == "tapcell") {
+        if (auto e = count(2)) return e;
+        if (!IsInt(w[0]) || std::stoll(w[0]) < 1 || std::stoll(w[0]) > 5) return "tapcell needs a row from 1 to 5";
+        if (!IsInt(w[1]) || std::stoll(w[1]) < 0 || std::stoll(w[1]) > 8) return "tapcell needs a column from 0 to 8";
+        return std::nullopt;
+    }
+    if (name == "tapmushroom" || name == "dump" || name == "restart") return count(0);
+    if (name == "step") {
+        if (auto e = count(1)) return e;
+        if (!IsInt(w[0]) || std::stoll(w[0]) < 0 || std::stoll(w[0]) > 100'000'000) return "step needs a whole number of steps";
+        return std::nullopt;
+    }
+    if (name == "wait" || name == "clock") {
+        if (auto e = count(1)) return e;
+        if (!IsNumber(w[0])) return name + " needs a number of seconds";
+        if (name == "wait" && std::stod(w[0]) < 0.0) return "wait needs seconds that are not negative";
+        if (std::abs(std::stod(w[0])) > 1e9) return name + " seconds out of range";
+        return std::nullopt;
+    }
+    if (name == "key") {
+        if (auto e = count(1)) return e;
+        if (!KeyNames().count(w[0])) return "unknown key " + w[0] + " (keys: back, 1 to 8, P, M, Enter)";
+        return std::nullopt;
+    }
+    if (name == "set") {
+        if (auto e = count(2)) return e;
+        if (w[0] != "countMushroom" && w[0] != "activeLevel") return "set knows countMushroom and activeLevel, not " + w[0];
+        if (!IsInt(w[1])) return "set needs a whole number";
+        const long long value = std::stoll(w[1]);
+        if (value < INT32_MIN || value > INT32_MAX) return "set value out of the 32-bit range";
+        return std::nullopt;
+    }
+    if (name == "start") {
+        if (auto e = count(1)) return e;
+        if (w[0] != "Battle" && w[0] != "Campaing") return "start needs Battle or Campaing";
+        return std::nullopt;
+    }
+    if (name == "ad") {
+        if (w.size() < 2) return "ad needs a service and an event";
+        const std::string& kind = w[0];
+        const std::string& event = w[1];
+        if (kind == "interstitial" || kind == "rewarded" || kind == "banner") {
+            const bool failed = event == "failed";
+            if (failed) return std::nullopt;  // the message may be empty or many words
+            if (w.size() != 2) return "ad " + kind + " " + event + " takes no more words";
+            if (event == "loaded") return std::nullopt;
+            if (kind == "interstitial" && event == "closed") return std::nullopt;
+            if (kind == "rewarded" && (event == "reward" || event == "closed")) return std::nullopt;
+            return "unknown ad event " + kind + " " + event;
+        }
+        if (kind == "video") {
+            if (event == "ready" && w.size() == 3) return std::nullopt;
+            if (event == "finish" && w.size() == 4 && (w[3] == "finished" || w[3] == "skipped" || w[3] == "failed"))
+                return std::nullopt;
+            return "ad video needs ready PLACEMENT or finish PLACEMENT finished|skipped|failed";
+        }
+        return "unknown ad service " + kind;
+    }
+    return "unknown command " + name;
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::istream& input) {
+    ScriptParseResult result;
+    std::string raw;
+    int line = 0;
+    while (std::getline(input, raw)) {
+        ++line;
+        if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        const std::string text = Trim(raw);
+        if (text.empty()) continue;
+        ScriptCommand command;
+        command.line = line;
+        std::istringstream words(text);
+        words >> command.name;
+        for (std::string word; words >> word;) command.words.push_back(word);
+        const auto after = text.find_first_of(" \t");
+        command.rest = after == std::string::npos ? std::string() : Trim(text.substr(after));
+        if (auto error = Check(command)) {
+            result.error = "line " + std::to_string(line) + ": " + *error;
+            result.commands.clear();
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+}  // namespace sg

@@ -1,0 +1,25 @@
+// Reading a scenario script: one command per line, checked whole before anything runs.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sg {
+
+struct ScriptCommand {
+    int line = 0;
+    std::string name;                // click, tap, tapcell, step, ...
+    std::vector<std::string> words;  // the arguments, split on blanks
+    std::string rest;                // everything after the name (ad failure messages)
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::optional<std::string> error;  // "line N: ..." for the first malformed line
+};
+
+ScriptParseResult ParseScript(std::istream& input);
+
+}  // namespace sg

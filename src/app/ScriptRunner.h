@@ -1,0 +1,64 @@
+// Runs a scenario script against a headless game on the virtual clock.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScriptParser.h"
+
+namespace sg {
+
+class FileSystem;
+class GameSession;
+class World;
+
+struct ScriptOptions {
+    std::string dataFolder;
+    std::uint32_t seed = 1;
+    FileSystem* files = nullptr;
+    // Called after every frame that ran (a windowed run renders and presents here).
+    std::function<void(World&)> afterFrame;
+};
+
+// Hooks into the scripted advertising services; empty until they exist.
+struct ScriptAds {
+    // Applies `ad WORDS...` (without "ad"); returns an error text or empty.
+    std::function<std::string(const ScriptCommand&)> apply;
+    std::function<std::vector<std::string>()> takeCalls;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err);
+    ~ScriptRunner();
+
+    // Runs the commands; returns the exit code (0, or 2 after a runtime error).
+    int Run(const std::vector<ScriptCommand>& commands);
+
+    [[nodiscard]] GameSession& GetSession();
+    void SetAds(ScriptAds ads) { ads_ = std::move(ads); }
+
+private:
+    struct Backends;
+    bool Execute(const ScriptCommand& command, std::string& error);
+    void RunFrames(int count, std::int64_t ticksEach);
+    bool TapPoint(float x, float y, std::string& error);
+    bool ClickButton(const std::string& name, std::string& error);
+    bool TapCell(int row, int column, std::string& error);
+    bool TapMushroom(std::string& error);
+
+    ScriptOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::unique_ptr<Backends> backends_;
+    std::unique_ptr<GameSession> session_;
+    ScriptAds ads_;
+};
+
+// `shroomguard script FILE|-`: reads, checks and runs; returns the exit code.
+int RunScriptFile(const std::string& path, ScriptOptions options, std::ostream& out, std::ostream& err);
+
+}  // namespace sg
