@@ -18,6 +18,7 @@ World::World(WorldServices services)
       application_(services.application),
       files_(services.files),
       dataFolder_(std::move(services.dataFolder)),
+      ads_(services.ads),
       random_(services.seed),
       log_(services.logMode),
       pointerRouter_(std::make_unique<PointerRouter>(*this)) {}

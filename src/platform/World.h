@@ -34,6 +34,7 @@
 namespace sg {
 
 class Animator;
+struct AdServices;
 class FileSystem;
 class BoxCollider;
 class Camera;
@@ -69,6 +70,7 @@ struct WorldServices {
     std::uint32_t seed = 1;
     FileSystem* files = nullptr;  // none: nothing is read or saved
     std::string dataFolder;       // the private data folder, without a trailing slash
+    AdServices* ads = nullptr;    // none: the game runs without advertising
 };
 
 class World {
@@ -123,6 +125,7 @@ public:
     [[nodiscard]] Application& GetApplication() noexcept { return application_; }
     [[nodiscard]] FileSystem* GetFiles() const noexcept { return files_; }
     [[nodiscard]] const std::string& GetDataFolder() const noexcept { return dataFolder_; }
+    [[nodiscard]] AdServices* GetAds() const noexcept { return ads_; }
     [[nodiscard]] Camera* GetMainCamera() const;
     [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray) const;
     [[nodiscard]] PointerRouter& GetPointerRouter() noexcept { return *pointerRouter_; }
@@ -160,6 +163,7 @@ private:
     Application& application_;
     FileSystem* files_;
     std::string dataFolder_;
+    AdServices* ads_;
     Time time_;
     Random random_;
     Input input_;
