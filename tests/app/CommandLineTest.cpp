@@ -1,0 +1,88 @@
+// Parsing of the command line and of scripts: what is accepted and what is refused.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/ScriptParser.h"
+
+namespace sg {
+namespace {
+
+TEST(CommandLine, OptionsGoAnywhereAndTheLastOneWins) {
+    const ParseResult parsed = ParseCommandLine({"--seed", "3", "script", "--data-dir=/a", "run.sgs", "--seed=9", "--data-dir", "/b"});
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    EXPECT_EQ(parsed.command->kind, CommandKind::Script);
+    EXPECT_EQ(parsed.command->file, "run.sgs");
+    EXPECT_EQ(parsed.command->seed, 9u);
+    EXPECT_EQ(parsed.command->dataDir, "/b");
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--colour"}, "unknown option --colour"},
+        {{"play"}, "unknown command play"},
+        {{"script"}, "command script needs exactly one FILE (or - for standard input)"},
+        {{"script", "a", "b"}, "command script needs exactly one FILE (or - for standard input)"},
+        {{"--seed"}, "option --seed needs a value"},
+        {{"--seed", "-1"}, "option --seed needs a number from 0 to 4294967295, not -1"},
+        {{"--seed", "4294967296"}, "option --seed needs a number from 0 to 4294967295, not 4294967296"},
+        {{"save"}, "command save needs show or import FILE"},
+        {{"save", "import"}, "command save import needs exactly one FILE"},
+        {{"script", "a.sgs", "--screenshot", "x.png"}, "option --screenshot is for playing in a window, not for script"},
+        {{"--script", "a.sgs"}, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"},
+    };
+    for (const auto& c : cases) {
+        const ParseResult parsed = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(parsed.command) << c.error;
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(ScriptParser, ReadsCommandsAndSkipsCommentsAndBlankLines) {
+    std::istringstream script("# setup\n\nstart Campaing  # a level\n  step 10\nad interstitial failed no fill today\ndump\n");
+    const ScriptParseResult parsed = ParseScript(script);
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 4u);
+    EXPECT_EQ(parsed.commands[0].line, 3);
+    EXPECT_EQ(parsed.commands[0].words, std::vector<std::string>{"Campaing"});
+    EXPECT_EQ(parsed.commands[2].rest, "interstitial failed no fill today");
+    EXPECT_EQ(parsed.commands[3].name, "dump");
+}
+
+TEST(ScriptParser, NamesTheFirstMalformedLine) {
+    const struct {
+        std::string line;
+        std::string error;
+    } cases[] = {
+        {"jump 3", "unknown command jump"},
+        {"step", "step takes 1 argument"},
+        {"step -1", "step needs a whole number of steps"},
+        {"step 1.5", "step needs a whole number of steps"},
+        {"wait -2", "wait needs seconds that are not negative"},
+        {"wait soon", "wait needs a number of seconds"},
+        {"clock nan", "clock needs a number of seconds"},
+        {"tapcell 0 3", "tapcell needs a row from 1 to 5"},
+        {"tapcell 2 9", "tapcell needs a column from 0 to 8"},
+        {"key Q", "unknown key Q (keys: back, 1 to 8, P, M, Enter)"},
+        {"set lives 3", "set knows countMushroom and activeLevel, not lives"},
+        {"set countMushroom 99999999999", "set value out of the 32-bit range"},
+        {"start Endless", "start needs Battle or Campaing"},
+        {"ad rewarded watched", "unknown ad event rewarded watched"},
+        {"ad video finish video maybe", "ad video needs ready PLACEMENT or finish PLACEMENT finished|skipped|failed"},
+        {"dump now", "dump takes 0 arguments"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream script("step 1\n" + c.line + "\ndump\n");
+        const ScriptParseResult parsed = ParseScript(script);
+        ASSERT_TRUE(parsed.error) << c.line;
+        EXPECT_EQ(*parsed.error, "line 2: " + c.error);
+        EXPECT_TRUE(parsed.commands.empty()) << "nothing runs when a line is malformed";
+    }
+}
+
+}  // namespace
+}  // namespace sg
