@@ -1,0 +1,34 @@
+# The Debian packages the game needs to build, test and run; sourced by ./play and ./test.
+# Each line: package, and why it is here.
+SG_PACKAGES=(
+  g++ cmake ninja-build pkg-config make   # compiler and build
+  libsdl2-dev libsdl2-mixer-dev           # window, input, audio output and mixing
+  libsdl2-ttf-dev libsdl2-image-dev       # text rendering, PNG screenshots
+  fonts-dejavu-core                       # the font the game draws its text with
+  libglm-dev                              # vectors, quaternions
+  nlohmann-json3-dev                      # JSON of the command line (dumps, save tools)
+  googletest libgtest-dev libgmock-dev    # unit tests
+  libbenchmark-dev                        # benchmarks in bench/
+  xvfb xauth                              # a virtual display, to test the window headless
+  mono-mcs mono-runtime                   # a .NET runtime: checks the save files against a real reader
+  libmono-system-runtime-serialization4.0-cil
+  clang libclang-rt-14-dev                # libFuzzer for the save-file reader
+)
+
+# Installs what is missing, through sudo when not root; prints what it does.
+sg_install_packages() {
+  local missing=()
+  local package
+  for package in "${SG_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "==> all Debian packages are installed"
+    return 0
+  fi
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "==> installing from Debian: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
