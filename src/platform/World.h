@@ -126,6 +126,7 @@ public:
     [[nodiscard]] FileSystem* GetFiles() const noexcept { return files_; }
     [[nodiscard]] const std::string& GetDataFolder() const noexcept { return dataFolder_; }
     [[nodiscard]] AdServices* GetAds() const noexcept { return ads_; }
+    void SetAds(AdServices* ads) noexcept { ads_ = ads; }  // a new run brings new services
     [[nodiscard]] Camera* GetMainCamera() const;
     [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray) const;
     [[nodiscard]] PointerRouter& GetPointerRouter() noexcept { return *pointerRouter_; }
