@@ -1,0 +1,343 @@
+// A small battle scene built by hand: the controller, five rows of cells, markers,
+// the shop strip, the battle screen's labels and bars, and the unit templates.
+//
+// Geometry follows the game's field: rows at x = 2, 4, ..., 10, nine cells per row
+// at z = 189, 191, ..., 205 (column 0 nearest the spawn side), markers at z = 175.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ButtonS.h"
+#include "battle/CanvasUI.h"
+#include "battle/CountTextS.h"
+#include "battle/CubeS.h"
+#include "battle/CubeSCreateWarrior.h"
+#include "battle/SimpleBarWave.h"
+#include "cannons/Cannon.h"
+#include "cannons/CannonGun.h"
+#include "common/TestWorld.h"
+#include "menus/BtLevel.h"
+#include "menus/BtPage.h"
+#include "menus/GiftPanelCode.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/UI.h"
+#include "units/EnemyS.h"
+#include "units/EnergyBar.h"
+#include "units/MushroomS.h"
+#include "units/Warrior.h"
+
+namespace sg::test {
+
+inline constexpr int kRows = 5;
+inline constexpr int kCellsPerRow = 9;
+inline constexpr float kMarkerZ = 175.0f;
+
+[[nodiscard]] inline float RowX(int row) { return 2.0f * static_cast<float>(row); }  // row 1..5
+[[nodiscard]] inline float CellZ(int column) { return 189.0f + 2.0f * static_cast<float>(column); }
+
+// Every unit's animator: a clip of one second per state unless a test changes it.
+inline void AddStates(Animator& animator, std::initializer_list<const char*> names) {
+    for (const char* name : names) animator.states.push_back(AnimationState{name, 1.0f, true});
+}
+
+class BattleFixture {
+public:
+    TestWorld world;
+    CanvasUI* ui = nullptr;
+    Camera* camera = nullptr;
+    SceneObject* templates = nullptr;  // inactive holder
+    std::shared_ptr<AudioClip> clipIncorrect = std::make_shared<AudioClip>(AudioClip{"clipIncorrect", 22050, {0}});
+    std::shared_ptr<AudioClip> clipDead = std::make_shared<AudioClip>(AudioClip{"clipDead", 22050, {0}});
+
+    std::array<std::vector<CubeS*>, kRows + 1> cells{};           // by row 1..5, then column
+    std::array<CubeSCreateWarrior*, kRows + 1> markers{};         // by row 1..5
+    std::array<Cannon*, kRows> cannonTemplates{};
+    EnergyBar* barTemplate = nullptr;
+
+    // Builds the scene and runs the start-up pass at wall time 0, as a fresh process.
+    explicit BattleFixture(bool resetProcess = true, int pages = 4, int levelsPerPage = 10) {
+        if (resetProcess) CanvasUI::ResetProcessState();
+        World& w = *world;
+
+        SceneObject& cameraObject = w.CreateObject("Main Camera");
+        cameraObject.GetTransform().SetPosition({6.0f, 14.0f, 184.0f});
+        cameraObject.GetTransform().LookAt({6.0f, 0.0f, 197.0f});
+        camera = &cameraObject.Add<Camera>();
+
+        SceneObject& controller = w.CreateObject("CanvasUI");
+        controller.Add<AudioSource>();
+        ui = &controller.Add<CanvasUI>();
+        ui->clipIncorrect = clipIncorrect;
+
+        templates = &w.CreateObject("Templates");
+        templates->SetActive(false);
+
+        BuildScreens();
+        BuildField();
+        BuildShop();
+        BuildTemplates();
+        BuildCannons();
+        BuildLevelMap(pages, levelsPerPage);
+
+        w.RunEventFrame();
+    }
+
+    // --- Driving ---
+    void Steps(int n) { world.Steps(n); }
+    // A tap on the field, through the controller's pointer-up, in a zero-length frame.
+    void TapScreen(Vector2 point) {
+        world->RunEventFrame([&] { ui->OnPointerUp(point); });
+    }
+    void TapWorld(Vector3 point) {
+        const Vector3 screen = camera->WorldToScreen(point);
+        TapScreen({screen.x, screen.y});
+    }
+    void TapCell(int row, int column) { TapWorld(cells[row][column]->GetTransform().GetPosition()); }
+    void StartCampaign(int level) {
+        CanvasUI::activeLevel = level;
+        world->RunEventFrame([&] { ui->StartBattle(EWarType::Campaing); });
+    }
+    void StartOpenBattle() {
+        world->RunEventFrame([&] { ui->StartBattle(EWarType::Battle); });
+    }
+    void Click(const Ref<Button>& button) {
+        world->RunEventFrame([&] { button->onClick.Raise(); });
+    }
+    // Unlocks every shop button, as if the level offered them all.
+    void UnlockAll() {
+        for (const Ref<ButtonS>& button : ui->buttons) button->imgLock->GetObject().SetActive(false);
+    }
+
+    // --- Units made by hand (they start at the next step or event frame) ---
+    EnemyS& SpawnEnemy(const Ref<EnemyS>& from, float x, float z) {
+        EnemyS& copy = world->Copy(*from);
+        copy.GetTransform().SetPosition({x, 0.0f, z});
+        ui->enemies.emplace_back(copy);
+        return copy;
+    }
+    EnemyS& SpawnEnemy(float x, float z) { return SpawnEnemy(ui->creatureSlug, x, z); }
+    Warrior& PlaceWarrior(const Ref<Warrior>& from, float x, float z) {
+        Warrior& copy = world->Copy(*from);
+        copy.GetTransform().SetPosition({x, 0.0f, z});
+        ui->warriors.emplace_back(copy);
+        return copy;
+    }
+    Warrior& PlaceWarrior(float x, float z) { return PlaceWarrior(ui->fence, x, z); }
+
+    // --- Reading ---
+    [[nodiscard]] bool IsLocked(std::size_t button) const { return ui->buttons[button]->imgLock->GetObject().IsActive(); }
+    [[nodiscard]] bool IsChecked(const ButtonS& button) const { return button.imgChk->GetObject().IsActive(); }
+    [[nodiscard]] bool IsRowShown(int row) const { return cells[row][0]->GetObject().IsActive(); }
+    [[nodiscard]] const std::vector<std::string>& Sounds() { return world.audio().startedEffects; }
+    [[nodiscard]] ButtonS& Decoration(const Ref<Button>& button) const { return *button->Get<ButtonS>(); }
+
+private:
+    SceneObject* canvasRoot_ = nullptr;
+
+    Button& MakeButton(const std::string& name, SceneObject* parent, Vector2 at) {
+        SceneObject& object = world->CreateObject(name, parent);
+        object.GetTransform().SetPosition({at.x, at.y, 0.0f});
+        object.Add<UIRect>().size = {60.0f, 60.0f};
+        return object.Add<Button>();
+    }
+    Image& MakeImage(const std::string& name, SceneObject& parent, bool shown) {
+        SceneObject& object = world->CreateObject(name, &parent);
+        object.SetActive(shown);
+        return object.Add<Image>();
+    }
+    Text& MakeText(const std::string& name, SceneObject* parent) {
+        return world->CreateObject(name, parent).Add<Text>();
+    }
+
+    void BuildScreens() {
+        World& w = *world;
+        canvasRoot_ = &w.CreateObject("Canvas");
+        canvasRoot_->Add<Canvas>();
+        SceneObject& pnlGame = w.CreateObject("pnlGame", canvasRoot_);
+        ui->pnlGame = pnlGame;
+        ui->pnlBase = w.CreateObject("pnlBase", &pnlGame);
+        ui->pnlMain = w.CreateObject("pnlMain", canvasRoot_);
+        ui->pnlLevels = w.CreateObject("pnlLevels", canvasRoot_);
+        ui->pnlShops = w.CreateObject("pnlShops", canvasRoot_);
+        SceneObject& message = w.CreateObject("pnlMessage", canvasRoot_);
+        message.Add<CanvasGroup>();
+        ui->pnlMessage = message.Add<GiftPanelCode>();
+        ui->lblMessage = MakeText("lblMessage", &message);
+        ui->pnlLoading = w.CreateObject("pnlLoading", canvasRoot_);
+        ui->pnlLoading->SetActive(false);
+
+        ui->lblMushroomCount = MakeText("lblMushroomCount", &pnlGame);
+        SceneObject& added = w.CreateObject("lblMushAddCount", &pnlGame);
+        added.SetActive(false);
+        ui->lblMushAddCount = added.Add<Text>();
+        added.Add<CountTextS>();
+
+        SceneObject& bar = w.CreateObject("simpleBarWave", &pnlGame);
+        SimpleBarWave& wave = bar.Add<SimpleBarWave>();
+        wave.fillBar = bar.Add<FillBar>();
+        wave.lblWave = MakeText("lblWave", &pnlGame);
+        ui->simpleBarWave = wave;
+
+        ui->btVideo = MakeButton("btVideo", &pnlGame, {1200.0f, 60.0f});
+        ui->btHomeGame = MakeButton("btHomeGame", &pnlGame, {40.0f, 40.0f});
+        ui->btBattle = MakeButton("btBattle", &*ui->pnlMain, {640.0f, 300.0f});
+        ui->btYesMessage = MakeButton("btYesMessage", &message, {560.0f, 420.0f});
+        ui->btNoMessage = MakeButton("btNoMessage", &message, {720.0f, 420.0f});
+        ui->btYesOnlyMessage = MakeButton("btYesOnlyMessage", &message, {640.0f, 420.0f});
+    }
+
+    void BuildField() {
+        World& w = *world;
+        SceneObject& field = w.CreateObject("Field");
+        std::array<std::vector<Ref<SceneObject>>*, kRows> rows{&ui->allCubes1, &ui->allCubes2, &ui->allCubes3,
+                                                               &ui->allCubes4, &ui->allCubes5};
+        for (int row = 1; row <= kRows; ++row) {
+            for (int column = 0; column < kCellsPerRow; ++column) {
+                SceneObject& cell = w.CreateObject("cell" + std::to_string(row) + "_" + std::to_string(column), &field);
+                cell.GetTransform().SetPosition({RowX(row), 0.0f, CellZ(column)});
+                cells[row].push_back(&cell.Add<CubeS>());
+                cell.Add<BoxCollider>().size = {1.8f, 0.2f, 1.8f};
+                rows[row - 1]->emplace_back(cell);
+            }
+            SceneObject& marker = w.CreateObject("marker" + std::to_string(row), &field);
+            marker.GetTransform().SetPosition({RowX(row), 0.0f, kMarkerZ});
+            markers[row] = &marker.Add<CubeSCreateWarrior>();
+            ui->cubeSCreateWarriors.emplace_back(*markers[row]);
+            rows[row - 1]->emplace_back(marker);
+        }
+    }
+
+    void BuildShop() {
+        SceneObject& pnlGame = *ui->pnlGame;
+        const std::array<std::pair<const char*, Ref<Button>*>, 8> strip{{
+            {"btIndianGirl", &ui->btIndianGirl},
+            {"btIndianWarrior", &ui->btIndianWarrior},
+            {"btIndianArcher", &ui->btIndianArcher},
+            {"btIndianKnife", &ui->btIndianKnife},
+            {"btFence", &ui->btFence},
+            {"btBarrel", &ui->btBarrel},
+            {"btIndianGirlTorch", &ui->btIndianGirlTorch},
+            {"btBaddyRifle", &ui->btBaddyRifle},
+        }};
+        float x = 100.0f;
+        for (const auto& [name, field] : strip) {
+            Button& button = MakeButton(name, &pnlGame, {x, 660.0f});
+            x += 80.0f;
+            ButtonS& decoration = button.GetObject().Add<ButtonS>();
+            decoration.bt = button;
+            decoration.img = MakeImage("img", button.GetObject(), true);
+            decoration.imgChk = MakeImage("imgChk", button.GetObject(), false);
+            decoration.imgLock = MakeImage("imgLock", button.GetObject(), true);
+            decoration.txt = MakeText("txt", &button.GetObject());
+            *field = button;
+            ui->buttons.emplace_back(decoration);  // worker, warrior, archer, knife, fence, barrel, torch, rifle
+        }
+    }
+
+    Warrior& MakeDefender(const std::string& name, EWarriorType kind, bool animated) {
+        SceneObject& object = world->CreateObject(name, templates);
+        object.Add<AudioSource>();
+        if (animated) AddStates(object.Add<Animator>(), {"idle", "fall", "deadback", "fallback"});
+        Warrior& warrior = object.Add<Warrior>();
+        warrior.warriorType = kind;
+        warrior.canvasUI = *ui;
+        warrior.energyBar = *barTemplate;
+        return warrior;
+    }
+
+    EnemyS& MakeCreature(const std::string& name) {
+        SceneObject& object = world->CreateObject(name, templates);
+        AddStates(object.Add<Animator>(), {"walk", "die", "Attack(2)", "Attack(3)"});
+        EnemyS& enemy = object.Add<EnemyS>();
+        enemy.canvasUI = *ui;
+        enemy.energyBar = *barTemplate;
+        enemy.moveAnim = "walk";
+        enemy.deadAnim = "die";
+        enemy.energyHeight = 1.5f;
+        enemy.energyLeft = -0.5f;
+        return enemy;
+    }
+
+    void BuildTemplates() {
+        World& w = *world;
+        SceneObject& bar = w.CreateObject("energyBar", templates);
+        barTemplate = &bar.Add<EnergyBar>();
+        barTemplate->fillBar = bar.Add<FillBar>();
+
+        ui->indianGirl = MakeDefender("indianGirl", EWarriorType::Worker, true);
+        SceneObject& pickup = w.CreateObject("mushroom", &ui->indianGirl->GetObject());
+        pickup.SetActive(false);
+        MushroomS& mushroom = pickup.Add<MushroomS>();
+        pickup.Add<BoxCollider>().size = {0.8f, 0.8f, 0.8f};
+        mushroom.warrior = *ui->indianGirl;
+        ui->indianGirl->mushroomS = mushroom;
+
+        ui->indianWarrior = MakeDefender("indianWarrior", EWarriorType::Warrior, true);
+        ui->indianArcher = MakeDefender("indianArcher", EWarriorType::Archer, true);
+        ui->indianKnife = MakeDefender("indianKnife", EWarriorType::Knife, true);
+        ui->indianGirlTorch = MakeDefender("indianGirlTorch", EWarriorType::GirlTorch, true);
+        ui->baddyRifle = MakeDefender("baddyRifle", EWarriorType::Rifle, true);
+        // The barrel's template carries an animator too: the barrel must not take it.
+        ui->barrels = MakeDefender("barrels", EWarriorType::Barrel, true);
+        SceneObject& flame = w.CreateObject("flame", &ui->barrels->GetObject());
+        flame.SetActive(false);
+        ui->barrels->fireEffect = flame;
+        ui->fence = MakeDefender("fence", EWarriorType::Fence, true);
+
+        ui->cockroach = MakeCreature("cockroach");
+        ui->insect = MakeCreature("insect");
+        ui->juggernaut = MakeCreature("juggernaut");
+        ui->reptile = MakeCreature("reptile");
+        ui->creatureSlug = MakeCreature("creatureSlug");
+    }
+
+    void BuildCannons() {
+        World& w = *world;
+        SceneObject& videoButton = w.CreateObject("btCannonVideo", templates);
+        videoButton.Add<UIRect>();
+        ui->btCannonVideoPrefab = videoButton.Add<Button>();
+        for (int i = 0; i < kRows; ++i) {
+            SceneObject& object = w.CreateObject("cannon" + std::to_string(i), templates);
+            object.SetActive(false);
+            object.GetTransform().SetPosition({RowX(i + 1), 0.0f, 207.5f});
+            object.Add<AudioSource>();
+            Cannon& cannon = object.Add<Cannon>();
+            cannon.canvasUI = *ui;
+            SceneObject& ball = w.CreateObject("ball", &object);
+            ball.SetActive(false);
+            cannon.cannonGun = ball.Add<CannonGun>();
+            cannon.cannonGun->canvasUI = *ui;
+            cannonTemplates[i] = &cannon;
+            ui->cannonPrefabs.emplace_back(cannon);
+        }
+    }
+
+    void BuildLevelMap(int pages, int levelsPerPage) {
+        SceneObject& pnlLevels = *ui->pnlLevels;
+        for (int i = 0; i < pages; ++i) {
+            Button& button = MakeButton("page" + std::to_string(i + 1), &pnlLevels, {400.0f + 80.0f * i, 600.0f});
+            BtPage& page = button.GetObject().Add<BtPage>();
+            page.bt = button;
+            ui->buttonPages.emplace_back(page);
+        }
+        for (int i = 0; i < levelsPerPage; ++i) {
+            Button& button = MakeButton("level" + std::to_string(i + 1), &pnlLevels, {200.0f + 90.0f * i, 300.0f});
+            BtLevel& level = button.GetObject().Add<BtLevel>();
+            level.bt = button;
+            level.txt = MakeText("txt", &button.GetObject());
+            level.imgLock = MakeImage("imgLock", button.GetObject(), false);
+            level.imgStar1 = MakeImage("imgStar1", button.GetObject(), false);
+            level.imgStar2 = MakeImage("imgStar2", button.GetObject(), false);
+            level.imgStar3 = MakeImage("imgStar3", button.GetObject(), false);
+            ui->buttonLevels.emplace_back(level);
+        }
+    }
+};
+
+}  // namespace sg::test
