@@ -1,12 +1,31 @@
-// Arrows in flight and mushroom pickups (to be filled in).
+// Arrows in flight and mushroom pickups.
+#include "battle/CanvasUI.h"
+#include "platform/Time.h"
+#include "platform/World.h"
 #include "units/ArrowS.h"
+#include "units/EnemyS.h"
 #include "units/MushroomS.h"
 #include "units/Warrior.h"
 
 namespace sg {
 
-void ArrowS::FixedStep() {}
-void MushroomS::FixedStep() {}
+void ArrowS::FixedStep() {
+    World& world = GetWorld();
+    if (canvasUI) {
+        if (Ref<EnemyS> target = canvasUI->FindTargetEnemy(GetObject(), kReach)) {
+            target->Damage(kBlow, EDamageType::Arrow);
+            world.Destroy(GetObject());
+            return;
+        }
+    }
+    // Forward taken again in the arrow's own frame: whichever way it faces along the
+    // lane, it flies towards -z, against the creatures.
+    Transform& transform = GetTransform();
+    transform.Translate(transform.Forward() * (-kSpeed * Time::fixedStep));
+}
+
+void MushroomS::FixedStep() { GetTransform().SpinAboutUp(kSpinDegreesPerSecond * Time::fixedStep); }
+
 void MushroomS::RestartWorkTime() {
     if (warrior) warrior->RestartWorkTime();
 }
