@@ -1,0 +1,173 @@
+// The play loop: events in, a frame of real time, the picture out.
+#include "app/PlayMode.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "app/GameSession.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/World.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlApplication.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace sg {
+namespace {
+
+constexpr std::int64_t kScriptFrameTicks = kTicksPerSecond / 60;
+
+int SayNoDisplay(const std::string& why) {
+    std::cerr << "shroomguard: cannot open a window: " << why
+              << "; to see the game without a display, run: xvfb-run shroomguard --screenshot FILE.png\n";
+    return 1;
+}
+
+// The window and what draws into it.
+struct Screen {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+bool SaveScreenshot(Screen& screen, const std::string& path) {
+    std::string error;
+    if (screen.window->SavePng(path, error)) return true;
+    std::cerr << "shroomguard: " << error << "\n";
+    return false;
+}
+
+std::uint32_t SeedFromTime() {
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Keeps frames from running faster than the display refreshes when vsync does not
+// hold them back (a virtual display, some drivers).
+class FramePacer {
+public:
+    explicit FramePacer(int refreshRate) : periodTicks_(kTicksPerSecond / std::max(refreshRate, 1)) {}
+    void Wait(const Clock& clock, Timestamp frameStart) const {
+        const std::int64_t spent = clock.Now().ticks - frameStart.ticks;
+        const std::int64_t left = periodTicks_ - spent;
+        if (left > kTicksPerSecond / 500) SDL_Delay(static_cast<Uint32>((left * 1000) / kTicksPerSecond));
+    }
+
+private:
+    std::int64_t periodTicks_;
+};
+
+// A scenario script in the window: the scripted services and the virtual clock of
+// script mode, drawn after every frame; then `frames` more frames and the capture.
+int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "error: cannot open script " << *options.script << "\n";
+        return 2;
+    }
+    ScriptParseResult parsed = ParseScript(file);
+    if (parsed.error) {
+        std::cerr << "error: " << *parsed.error << "\n";
+        return 2;
+    }
+    const int lastLine = parsed.commands.empty() ? 0 : parsed.commands.back().line;
+    parsed.commands.push_back(
+        ScriptCommand{lastLine + 1, "wait", {std::to_string(options.frames / 60.0)}, std::to_string(options.frames / 60.0)});
+
+    PosixFileSystem files;
+    if (const FileStatus made = files.CreateFolder(*options.dataDir); !made) {
+        std::cerr << "error: cannot use the data folder " << *options.dataDir << ": " << made.error << "\n";
+        return 2;
+    }
+    ScriptOptions scriptOptions;
+    scriptOptions.dataFolder = *options.dataDir;
+    scriptOptions.seed = options.seed;
+    scriptOptions.files = &files;
+    scriptOptions.afterFrame = [&screen](World& world) {
+        SDL_PumpEvents();  // keeps the window answering; the script alone drives the game
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        screen.renderer->Draw(world, {});
+        screen.window->Present();
+    };
+    ScriptRunner runner(std::move(scriptOptions), std::cout, std::cerr);
+    if (const int code = runner.Run(parsed.commands); code != 0) return code;
+    screen.renderer->Draw(runner.GetSession().GetWorld(), {});
+    return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
+}
+
+int RunLive(const PlayOptions& options, Screen& screen) {
+    std::string folder = options.dataDir.value_or(GetPreferenceFolder());
+    PosixFileSystem files;
+    FileSystem* usedFiles = &files;
+    if (folder.empty()) {
+        std::cerr << "shroomguard: no data folder for the saves (SDL: " << SDL_GetError()
+                  << "); progress is not kept: pass --data-dir DIR\n";
+        usedFiles = nullptr;
+    } else if (const FileStatus made = files.CreateFolder(folder); !made) {
+        std::cerr << "shroomguard: cannot use the data folder " << folder << ": " << made.error
+                  << "; progress is not kept\n";
+        usedFiles = nullptr;
+    }
+
+    SteadyClock clock;
+    SdlAudioOutput audio;
+    SdlApplication application(clock);
+    GameSession session(WorldServices{clock, audio, application,
+                                      options.verbose ? Log::Mode::StderrVerbose : Log::Mode::Stderr,
+                                      options.seedGiven ? options.seed : SeedFromTime(), usedFiles, folder});
+    World& world = session.GetWorld();
+    application.SetLog(&world.GetLog());
+    if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
+    session.Begin();
+
+    const FramePacer pacer(screen.window->GetRefreshRate());
+    const int framesToCapture = options.screenshot ? options.frames : 0;
+    Timestamp last = clock.Now();
+    for (int frame = 1;; ++frame) {
+        const Timestamp start = clock.Now();
+        if (!screen.window->PumpEvents(world)) break;
+        world.RunFrame(start.ticks - last.ticks);
+        last = start;
+        session.NoteQuit();
+        screen.renderer->Draw(world, application.GetNotice());
+        if (frame == framesToCapture) return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
+        screen.window->Present();
+        if (session.HasQuit()) break;
+        pacer.Wait(clock, start);
+    }
+    // Closed or quit before the frames were played: capture what was shown last.
+    if (options.screenshot) return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
+    return 0;
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+    if (options.script && !options.dataDir) {
+        std::cerr << "shroomguard: --script needs --data-dir DIR (or SHROOMGUARD_DATA_DIR), so a player's saves "
+                     "are never touched\n";
+        return 2;
+    }
+    if (const std::optional<std::string> missing = SdlWindow::FindMissingDisplay()) return SayNoDisplay(*missing);
+
+    Screen screen;
+    std::string error;
+    screen.window = SdlWindow::Open({}, error);
+    if (!screen.window) return SayNoDisplay(error);
+    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), SG_FONT_FILE);
+
+    const int code = options.script ? RunScriptInWindow(options, screen) : RunLive(options, screen);
+    screen.renderer.reset();
+    screen.window.reset();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace sg

@@ -1,0 +1,26 @@
+// Translation of SDL events into the game's keys and pointer events.
+#pragma once
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "platform/Input.h"
+#include "platform/World.h"
+
+namespace sg {
+
+// Which button or finger owns the pointer: one pointer at a time, like a phone's
+// first finger.
+struct PointerState {
+    bool mouseDown = false;
+    std::optional<SDL_FingerID> finger;
+};
+
+[[nodiscard]] std::optional<Key> MapKey(SDL_Keycode code);
+
+// Mouse and touch events in logical points (the renderer has already scaled them
+// back from the window), or nothing for events that are not the pointer's.
+[[nodiscard]] std::optional<PointerEvent> MapPointer(const SDL_Event& event, PointerState& state);
+
+}  // namespace sg

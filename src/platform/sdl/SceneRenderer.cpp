@@ -1,0 +1,210 @@
+// The renderer: flat-lit shapes sorted back to front (painter's algorithm), then the
+// UI in hierarchy order, canvas by canvas.
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Model.h"
+#include "platform/SceneObject.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+#include "platform/sdl/Poses.h"
+#include "platform/sdl/Sprites.h"
+#include "platform/sdl/Tessellation.h"
+
+namespace sg {
+namespace {
+
+constexpr Color kBackground{0.47f, 0.69f, 0.86f, 1.0f};  // sky, seen where the field does not reach
+const Vector3 kToLight = glm::normalize(Vector3{-0.35f, 1.0f, -0.55f});
+constexpr float kAmbient = 0.45f;  // light on faces turned away from the sun
+constexpr float kNearDepth = 0.05f;  // world units in front of the camera where triangles are cut
+constexpr Color kNoticePlate{0.08f, 0.08f, 0.1f, 0.85f};
+constexpr float kNoticePoints = 26.0f;
+
+Uint8 Lit(float channel, float light) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel * light, 0.0f, 1.0f) * 255.0f));
+}
+
+// The nearest animator on the object or above it: a figure's parts may be children.
+const Animator* FindAnimator(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->GetParent())
+        if (const Animator* animator = o->Get<Animator>()) return animator;
+    return nullptr;
+}
+
+glm::mat4 ObjectMatrix(const SceneObject& object) {
+    const Transform& t = object.GetTransform();
+    return glm::translate(glm::mat4(1.0f), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
+}
+
+Box2 BoxOf(const SceneObject& object, Vector2 size) {
+    const Vector3 centre = object.GetTransform().GetPosition();
+    return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), text_(std::move(fontFile)) {}
+
+void SceneRenderer::Draw(const World& world, std::string_view notice) {
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &pixelsPerPoint_, &scaleY);
+    if (pixelsPerPoint_ <= 0.0f) pixelsPerPoint_ = 1.0f;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars
+    painter_.SetAlpha(1.0f);
+    painter_.FillRect({0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight}, kBackground);
+    painter_.Flush(renderer_);
+
+    DrawField(world);
+
+    std::vector<const SceneObject*> canvases;
+    for (const SceneObject* root : world.GetRoots())
+        if (root->Get<Canvas>() && root->IsActiveInTree()) canvases.push_back(root);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->Get<Canvas>()->order < b->Get<Canvas>()->order;
+    });
+    for (const SceneObject* canvas : canvases) DrawUiTree(*canvas, 1.0f);
+    painter_.SetAlpha(1.0f);
+    if (!notice.empty()) DrawNotice(notice);
+    painter_.Flush(renderer_);
+    text_.EndFrame();
+}
+
+// --- The field ---
+
+void SceneRenderer::DrawField(const World& world) {
+    triangles_.clear();
+    const Camera* camera = world.GetMainCamera();
+    if (!camera) return;
+    for (const SceneObject* root : world.GetRoots())
+        if (!root->Get<Canvas>()) CollectModels(*root, *camera);
+
+    std::sort(triangles_.begin(), triangles_.end(),
+              [](const FieldTriangle& a, const FieldTriangle& b) { return a.farDepth > b.farDepth; });
+    fieldVertices_.clear();
+    fieldVertices_.reserve(triangles_.size() * 3);
+    for (const FieldTriangle& t : triangles_)
+        for (const SDL_FPoint& p : t.corners) fieldVertices_.push_back({p, t.color, {0.0f, 0.0f}});
+    if (!fieldVertices_.empty())
+        SDL_RenderGeometry(renderer_, nullptr, fieldVertices_.data(), static_cast<int>(fieldVertices_.size()),
+                           nullptr, 0);
+}
+
+void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camera) {
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    if (const Model* model = object.Get<Model>(); model && !model->shapes.empty()) {
+        const Vector3 eye = camera.GetTransform().GetPosition();
+        const glm::mat4 placement = ObjectMatrix(object);
+        const Animator* animator = FindAnimator(object);
+        const Pose pose = animator ? GetPose(*animator) : Pose{};
+        const Skeleton skeleton = GetSkeleton(*model);
+
+        for (const Shape& shape : model->shapes) {
+            const Mesh& mesh = GetUnitMesh(shape.kind);
+            const glm::mat4 m = placement * GetPartMatrix(pose, skeleton, shape) *
+                                glm::translate(glm::mat4(1.0f), shape.offset) * glm::scale(glm::mat4(1.0f), shape.size);
+            worldCorners_.clear();
+            screenCorners_.clear();
+            for (const Vector3& v : mesh.vertices) {
+                const Vector3 w = Vector3(m * glm::vec4(v, 1.0f));
+                worldCorners_.push_back(w);
+                screenCorners_.push_back(camera.WorldToScreen(w));
+            }
+            const bool glows = shape.part == ShapePart::Effect;  // flames and flashes are not shaded
+            for (const auto& tri : mesh.triangles) {
+                const Vector3& a = worldCorners_[tri[0]];
+                const Vector3& b = worldCorners_[tri[1]];
+                const Vector3& c = worldCorners_[tri[2]];
+                Vector3 normal = glm::cross(b - a, c - a);
+                const float area = glm::length(normal);
+                if (area <= 1e-9f) continue;
+                normal /= area;
+                if (glm::dot(normal, a - eye) >= 0.0f) continue;  // faces away from the camera
+
+                const float light = glows ? 1.0f : kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kToLight));
+                const SDL_Color color{Lit(shape.color.r, light), Lit(shape.color.g, light), Lit(shape.color.b, light),
+                                      Lit(shape.color.a, 1.0f)};
+
+                std::array<Vector3, 3> screen{screenCorners_[tri[0]], screenCorners_[tri[1]], screenCorners_[tri[2]]};
+                const int inFront = (screen[0].z >= kNearDepth) + (screen[1].z >= kNearDepth) + (screen[2].z >= kNearDepth);
+                if (inFront == 0) continue;
+                if (inFront == 3) {
+                    triangles_.push_back({std::max({screen[0].z, screen[1].z, screen[2].z}), color,
+                                          {{screen[0].x, screen[0].y}, {screen[1].x, screen[1].y}, {screen[2].x, screen[2].y}}});
+                    continue;
+                }
+                // Cut at the near depth: what is left is a triangle or a quad.
+                const std::array<Vector3, 3> world{a, b, c};
+                std::array<Vector3, 4> kept{};
+                int count = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const int j = (i + 1) % 3;
+                    const float di = screen[i].z, dj = screen[j].z;
+                    if (di >= kNearDepth) kept[count++] = screen[i];
+                    if ((di >= kNearDepth) != (dj >= kNearDepth)) {
+                        const float t = (kNearDepth - di) / (dj - di);
+                        kept[count++] = camera.WorldToScreen(world[i] + (world[j] - world[i]) * t);
+                    }
+                }
+                float far = 0.0f;
+                for (int i = 0; i < count; ++i) far = std::max(far, kept[i].z);
+                for (int i = 1; i + 1 < count; ++i)
+                    triangles_.push_back({far, color, {{kept[0].x, kept[0].y}, {kept[i].x, kept[i].y}, {kept[i + 1].x, kept[i + 1].y}}});
+            }
+        }
+    }
+    for (const SceneObject* child : object.GetChildren()) CollectModels(*child, camera);
+}
+
+// --- The UI ---
+
+void SceneRenderer::DrawUiTree(const SceneObject& object, float alpha) {
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    if (const CanvasGroup* group = object.Get<CanvasGroup>()) alpha *= group->GetAlpha();
+    if (alpha <= 0.0f) return;
+
+    const UIRect* rect = object.Get<UIRect>();
+    const Text* text = object.Get<Text>();
+    if (rect) {
+        const Box2 box = BoxOf(object, rect->size);
+        painter_.SetAlpha(alpha);
+        if (const Image* image = object.Get<Image>(); image && image->sprite) DrawSprite(painter_, *image->sprite, box, image->tint);
+        if (const FillBar* bar = object.Get<FillBar>()) {
+            painter_.FillRect(box, bar->backColor);
+            painter_.FillRect({box.x, box.y, box.w * bar->GetFraction(), box.h}, bar->fillColor);
+        }
+    }
+    if (text && !text->text.empty()) {
+        // A label without a rect is centred on its position at its natural size.
+        const Box2 box = rect ? BoxOf(object, rect->size)
+                              : BoxOf(object, text_.Measure(text->text, text->size, text->bold, pixelsPerPoint_));
+        painter_.Flush(renderer_);
+        text_.Draw(renderer_, *text, box, alpha, pixelsPerPoint_);
+    }
+    for (const SceneObject* child : object.GetChildren()) DrawUiTree(*child, alpha);
+}
+
+void SceneRenderer::DrawNotice(std::string_view notice) {
+    Text label;
+    label.text = std::string(notice);
+    label.size = kNoticePoints;
+    label.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    const Vector2 size = text_.Measure(label.text, label.size, false, pixelsPerPoint_) + Vector2(48.0f, 22.0f);
+    const Box2 plate{(World::kScreenWidth - size.x) * 0.5f, World::kScreenHeight * 0.82f, size.x, size.y};
+    painter_.FillRoundedRect(plate, size.y * 0.5f, kNoticePlate);
+    painter_.Flush(renderer_);
+    text_.Draw(renderer_, label, plate, 1.0f, pixelsPerPoint_);
+}
+
+}  // namespace sg

@@ -1,0 +1,135 @@
+// Opening the window, pumping its events, capturing what it shows.
+#include "platform/sdl/SdlWindow.h"
+
+#include <cstdlib>
+
+#include <SDL_image.h>
+
+#include "platform/World.h"
+
+namespace sg {
+namespace {
+
+constexpr const char* kTitle = "Shroomguard";
+constexpr int kDefaultRefreshRate = 60;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+std::optional<std::string> SdlWindow::FindMissingDisplay() {
+#if defined(__unix__) && !defined(__ANDROID__)
+    // An explicit video driver (offscreen, kmsdrm, ...) knows better than the session.
+    if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
+        return "no X or Wayland session (DISPLAY and WAYLAND_DISPLAY are unset)";
+#endif
+    return std::nullopt;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // text textures scale smoothly
+    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(World::kScreenWidth), static_cast<int>(World::kScreenHeight),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("SDL: cannot open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = nullptr;
+    if (!options.softwareRenderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+    if (!renderer) {
+        error = std::string("SDL: cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(World::kScreenWidth), static_cast<int>(World::kScreenHeight));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::PumpEvents(World& world) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            open = false;
+            continue;
+        }
+        if (event.type == SDL_KEYDOWN) {
+            if (event.key.repeat) continue;
+            const std::optional<Key> key = MapKey(event.key.keysym.sym);
+            if (!key) continue;
+            if (*key == Key::FullScreen) {
+                ToggleFullScreen();
+            } else {
+                world.QueueKey(*key);
+            }
+            continue;
+        }
+        if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
+    }
+    return open;
+}
+
+bool SdlWindow::SavePng(const std::string& path, std::string& error) {
+    // The whole output, letterbox bars included: exactly what the window shows.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    bool saved = false;
+    if (!surface) {
+        error = std::string("SDL: ") + SDL_GetError();
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        error = std::string("SDL: cannot read the window: ") + SDL_GetError();
+    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+    } else {
+        saved = true;
+    }
+    SDL_FreeSurface(surface);
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(World::kScreenWidth), static_cast<int>(World::kScreenHeight));
+    return saved;
+}
+
+int SdlWindow::GetRefreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return kDefaultRefreshRate;
+    return mode.refresh_rate;
+}
+
+// No organisation folder: the game's data sits in one folder named after it.
+std::string GetPreferenceFolder() {
+    char* path = SDL_GetPrefPath("", "Shroomguard");
+    if (!path) return {};
+    std::string folder(path);
+    SDL_free(path);
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
+}
+
+}  // namespace sg

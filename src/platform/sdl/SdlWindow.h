@@ -1,0 +1,55 @@
+// The play window: SDL video, one renderer letterboxing the logical screen, the event pump.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/sdl/InputMap.h"
+
+namespace sg {
+
+class World;
+
+class SdlWindow {
+public:
+    struct Options {
+        bool softwareRenderer = false;  // benchmarks measure the CPU's share of a frame
+        bool vsync = true;
+    };
+
+    // Why there is no display to open a window on (no X or Wayland session), or nothing.
+    [[nodiscard]] static std::optional<std::string> FindMissingDisplay();
+    // Opens the window; on failure returns none and says why in `error`.
+    [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
+
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    // Hands the pending events to the world as keys and pointer events; F11 toggles
+    // full screen here. Returns false once the window has been closed.
+    bool PumpEvents(World& world);
+    void Present() { SDL_RenderPresent(renderer_); }
+    // Writes what the window shows now (drawn, not yet presented) as a PNG.
+    bool SavePng(const std::string& path, std::string& error);
+    void ToggleFullScreen();
+
+    [[nodiscard]] SDL_Renderer* GetRenderer() const noexcept { return renderer_; }
+    [[nodiscard]] int GetRefreshRate() const;  // frames per second of the window's display
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    PointerState pointer_;
+};
+
+// The folder that SDL chooses for the game's private data, without a trailing slash,
+// or empty if there is none.
+[[nodiscard]] std::string GetPreferenceFolder();
+
+}  // namespace sg

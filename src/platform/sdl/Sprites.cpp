@@ -1,0 +1,219 @@
+// Drawing of the procedural sprites, one small function per shape.
+#include "platform/sdl/Sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace sg {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kCornerShare = 0.22f;   // corner radius of rounded plates, of the shorter side
+constexpr float kOutlinePoints = 2.0f;  // outline width of figures
+constexpr float kGlyphShare = 0.62f;    // an icon's glyph, of the plate's shorter side
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+// The square in the middle of a box that glyphs are laid out in, from -1 to 1.
+struct GlyphFrame {
+    Vector2 centre;
+    float half;
+    [[nodiscard]] Vector2 At(float x, float y) const { return {centre.x + x * half, centre.y + y * half}; }
+    [[nodiscard]] float Size(float share) const { return share * half; }
+};
+
+GlyphFrame FrameOf(const Box2& box, float share) { return {box.Centre(), std::min(box.w, box.h) * 0.5f * share}; }
+
+std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner) {
+    std::vector<Vector2> points{centre};
+    for (int i = 0; i <= 10; ++i) {
+        const float a = -kPi * 0.5f + kPi * static_cast<float>(i) / 5.0f;
+        const float r = (i % 2 == 0) ? outer : inner;
+        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return points;
+}
+
+void DrawPlate(Painter& p, const Box2& box, Color color, Color detail) {
+    if (color.a <= 0.0f) return;
+    const float radius = std::min(box.w, box.h) * kCornerShare;
+    p.FillRoundedRect(box, radius, detail);
+    const Box2 inner = box.Inset(kOutlinePoints);
+    p.FillRoundedRect(inner, radius - kOutlinePoints, color);
+    // A lighter upper half gives the plate a little relief.
+    p.FillRoundedRect({inner.x + 3.0f, inner.y + 2.0f, inner.w - 6.0f, inner.h * 0.42f}, radius * 0.6f,
+                      {1.0f, 1.0f, 1.0f, 0.14f * color.a});
+}
+
+void DrawStar(Painter& p, const Box2& box, Color color, Color detail) {
+    const GlyphFrame f = FrameOf(box, 1.0f);
+    p.FillFan(StarPoints(f.centre, f.half, f.half * 0.45f), detail);
+    p.FillFan(StarPoints(f.centre, f.half - kOutlinePoints * 1.6f, f.half * 0.45f - kOutlinePoints), color);
+}
+
+void DrawLock(Painter& p, const Box2& box, Color color, Color detail) {
+    const GlyphFrame f = FrameOf(box, 1.0f);
+    p.DrawArc(f.At(0.0f, -0.2f), f.Size(0.42f), f.Size(0.16f), kPi, 2.0f * kPi, detail);
+    p.FillRect({f.At(-0.42f, -0.2f).x - f.Size(0.08f), f.At(0, -0.2f).y, f.Size(0.16f), f.Size(0.2f)}, detail);
+    p.FillRect({f.At(0.42f, -0.2f).x - f.Size(0.08f), f.At(0, -0.2f).y, f.Size(0.16f), f.Size(0.2f)}, detail);
+    const Box2 body{f.At(-0.7f, -0.05f).x, f.At(0, -0.05f).y, f.Size(1.4f), f.Size(1.0f)};
+    p.FillRoundedRect(body, f.Size(0.15f), detail);
+    p.FillRoundedRect(body.Inset(kOutlinePoints), f.Size(0.12f), color);
+    p.FillCircle(f.At(0.0f, 0.35f), f.Size(0.14f), detail);
+    p.DrawLine(f.At(0.0f, 0.35f), f.At(0.0f, 0.65f), f.Size(0.1f), detail);
+}
+
+void DrawCheck(Painter& p, const Box2& box, Color color, Color detail) {
+    const GlyphFrame f = FrameOf(box, 0.9f);
+    const Vector2 a = f.At(-0.75f, 0.05f), b = f.At(-0.25f, 0.6f), c = f.At(0.8f, -0.6f);
+    const float thick = f.Size(0.32f);
+    p.DrawLine(a, b, thick + 2.0f * kOutlinePoints, detail);
+    p.DrawLine(b, c, thick + 2.0f * kOutlinePoints, detail);
+    p.FillCircle(b, (thick + 2.0f * kOutlinePoints) * 0.5f, detail);
+    p.DrawLine(a, b, thick, color);
+    p.DrawLine(b, c, thick, color);
+    p.FillCircle(b, thick * 0.5f, color);
+}
+
+void DrawMushroomGlyph(Painter& p, const GlyphFrame& f, Color cap, Color outline) {
+    const Color stem{0.96f, 0.9f, 0.76f, cap.a};
+    const Box2 stemBox{f.At(-0.28f, 0.0f).x, f.At(0, 0.0f).y, f.Size(0.56f), f.Size(0.85f)};
+    p.FillRoundedRect(stemBox.Inset(-kOutlinePoints), f.Size(0.22f), outline);
+    p.FillRoundedRect(stemBox, f.Size(0.2f), stem);
+    p.FillEllipse(f.At(0.0f, 0.08f), {f.half * 0.95f + kOutlinePoints, f.half * 0.85f + kOutlinePoints}, outline, kPi,
+                  2.0f * kPi);
+    p.FillEllipse(f.At(0.0f, 0.08f), {f.half * 0.95f, f.half * 0.85f}, cap, kPi, 2.0f * kPi);
+    const Color spot{1.0f, 1.0f, 1.0f, 0.9f * cap.a};
+    p.FillCircle(f.At(-0.45f, -0.25f), f.Size(0.14f), spot);
+    p.FillCircle(f.At(0.1f, -0.5f), f.Size(0.17f), spot);
+    p.FillCircle(f.At(0.5f, -0.15f), f.Size(0.11f), spot);
+}
+
+void DrawPlayGlyph(Painter& p, const GlyphFrame& f, Color c) {
+    p.FillTriangle(f.At(-0.55f, -0.75f), f.At(0.8f, 0.0f), f.At(-0.55f, 0.75f), c);
+}
+
+void DrawArrowGlyph(Painter& p, const GlyphFrame& f, Color c, int direction) {
+    // Drawn pointing right, then turned.
+    auto turn = [&](float x, float y) {
+        switch (direction) {
+            case 1: return f.At(-x, y);
+            case 2: return f.At(y, -x);
+            case 3: return f.At(y, x);
+            default: return f.At(x, y);
+        }
+    };
+    p.FillFan({turn(-0.8f, -0.22f), turn(0.1f, -0.22f), turn(0.1f, 0.22f), turn(-0.8f, 0.22f)}, c);
+    p.FillTriangle(turn(0.0f, -0.7f), turn(0.85f, 0.0f), turn(0.0f, 0.7f), c);
+}
+
+void DrawCannonGlyph(Painter& p, const GlyphFrame& f, Color c) {
+    p.DrawLine(f.At(-0.55f, 0.2f), f.At(0.75f, -0.45f), f.Size(0.5f), c);
+    p.FillCircle(f.At(0.8f, -0.48f), f.Size(0.27f), c);
+    p.FillCircle(f.At(-0.25f, 0.45f), f.Size(0.38f), c);
+    p.FillRect({f.At(-0.9f, 0.75f).x, f.At(0, 0.75f).y, f.Size(1.7f), f.Size(0.15f)}, c);
+}
+
+void DrawVideoGlyph(Painter& p, const GlyphFrame& f, Color c) {
+    p.FillRoundedRect({f.At(-0.85f, -0.5f).x, f.At(0, -0.5f).y, f.Size(1.15f), f.Size(1.0f)}, f.Size(0.18f), c);
+    p.FillFan({f.At(0.4f, -0.1f), f.At(0.9f, -0.45f), f.At(0.9f, 0.45f), f.At(0.4f, 0.1f)}, c);
+}
+
+void DrawShareGlyph(Painter& p, const GlyphFrame& f, Color c) {
+    const Vector2 a = f.At(0.55f, -0.6f), b = f.At(-0.55f, 0.0f), d = f.At(0.55f, 0.6f);
+    p.DrawLine(a, b, f.Size(0.14f), c);
+    p.DrawLine(b, d, f.Size(0.14f), c);
+    for (Vector2 q : {a, b, d}) p.FillCircle(q, f.Size(0.26f), c);
+}
+
+// A small figure with the tool that tells the defender kind.
+void DrawUnitGlyph(Painter& p, const GlyphFrame& f, Color c, int kind) {
+    p.FillCircle(f.At(-0.25f, -0.55f), f.Size(0.28f), c);
+    p.FillRoundedRect({f.At(-0.55f, -0.22f).x, f.At(0, -0.22f).y, f.Size(0.6f), f.Size(0.75f)}, f.Size(0.15f), c);
+    p.DrawLine(f.At(-0.42f, 0.5f), f.At(-0.5f, 0.95f), f.Size(0.18f), c);
+    p.DrawLine(f.At(-0.08f, 0.5f), f.At(0.0f, 0.95f), f.Size(0.18f), c);
+    const float thin = f.Size(0.12f);
+    switch (kind) {
+        case 0:  // warrior: an axe
+            p.DrawLine(f.At(0.2f, 0.6f), f.At(0.45f, -0.7f), thin, c);
+            p.FillFan({f.At(0.4f, -0.75f), f.At(0.85f, -0.85f), f.At(0.85f, -0.3f), f.At(0.42f, -0.4f)}, c);
+            break;
+        case 1:  // archer: a bow
+            p.DrawArc(f.At(0.2f, -0.05f), f.Size(0.65f), thin, -kPi * 0.45f, kPi * 0.45f, c);
+            p.DrawLine(f.At(0.37f, -0.68f), f.At(0.37f, 0.58f), thin * 0.4f, c);
+            break;
+        case 2:  // worker: a mushroom in hand
+            p.FillEllipse(f.At(0.5f, -0.05f), {f.Size(0.38f), f.Size(0.32f)}, c, kPi, 2.0f * kPi);
+            p.FillRect({f.At(0.42f, 0.0f).x, f.At(0, -0.05f).y, f.Size(0.16f), f.Size(0.35f)}, c);
+            break;
+        case 3:  // knife thrower: a blade
+            p.FillTriangle(f.At(0.25f, 0.1f), f.At(0.8f, -0.75f), f.At(0.45f, 0.2f), c);
+            break;
+        case 4:  // rifleman: a long barrel
+            p.DrawLine(f.At(-0.1f, 0.05f), f.At(0.9f, -0.35f), thin, c);
+            p.DrawLine(f.At(-0.1f, 0.05f), f.At(0.15f, 0.3f), thin * 1.6f, c);
+            break;
+        case 5:  // torch girl: a torch and its flame
+            p.DrawLine(f.At(0.3f, 0.4f), f.At(0.5f, -0.35f), thin, c);
+            p.FillCircle(f.At(0.52f, -0.55f), f.Size(0.22f), c);
+            p.FillTriangle(f.At(0.36f, -0.6f), f.At(0.55f, -1.0f), f.At(0.68f, -0.6f), c);
+            break;
+        case 6:  // barrel
+            p.FillRoundedRect({f.At(0.15f, -0.3f).x, f.At(0, -0.3f).y, f.Size(0.7f), f.Size(1.1f)}, f.Size(0.25f), c);
+            break;
+        case 7:  // fence
+            for (float x : {0.2f, 0.5f, 0.8f}) p.DrawLine(f.At(x, 0.9f), f.At(x, -0.6f), thin, c);
+            p.DrawLine(f.At(0.1f, -0.2f), f.At(0.9f, -0.2f), thin * 0.8f, c);
+            p.DrawLine(f.At(0.1f, 0.4f), f.At(0.9f, 0.4f), thin * 0.8f, c);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void DrawSprite(Painter& p, const Sprite& sprite, const Box2& box, Color tint) {
+    const Color color = Times(sprite.color, tint);
+    const Color detail = WithAlpha(Times(sprite.detail, {tint.r, tint.g, tint.b, 1.0f}), tint.a);
+    const float radius = std::min(box.w, box.h) * kCornerShare;
+    switch (sprite.shape) {
+        case SpriteShape::Rectangle: p.FillRect(box, color); return;
+        case SpriteShape::RoundedRectangle:
+            if (box.w > 4.0f * kOutlinePoints && box.h > 4.0f * kOutlinePoints) {
+                DrawPlate(p, box, color, WithAlpha(detail, color.a));
+            } else {
+                p.FillRoundedRect(box, radius, color);
+            }
+            return;
+        case SpriteShape::Circle: {
+            const float r = std::min(box.w, box.h) * 0.5f;
+            p.FillCircle(box.Centre(), r, WithAlpha(detail, color.a));
+            p.FillCircle(box.Centre(), r - kOutlinePoints, color);
+            p.FillEllipse(box.Centre() - Vector2(0.0f, r * 0.15f), {r * 0.7f, r * 0.55f},
+                          {1.0f, 1.0f, 1.0f, 0.12f * color.a}, kPi, 2.0f * kPi);
+            return;
+        }
+        case SpriteShape::Star: DrawStar(p, box, color, detail); return;
+        case SpriteShape::Lock: DrawLock(p, box, color, detail); return;
+        case SpriteShape::Check: DrawCheck(p, box, color, detail); return;
+        case SpriteShape::Mushroom: DrawMushroomGlyph(p, FrameOf(box, 0.95f), color, detail); return;
+        default: break;
+    }
+    DrawPlate(p, box, color, Shade(color, 0.55f));
+    const GlyphFrame glyph = FrameOf(box, kGlyphShare);
+    switch (sprite.shape) {
+        case SpriteShape::Play: DrawPlayGlyph(p, glyph, detail); break;
+        case SpriteShape::Arrow: DrawArrowGlyph(p, glyph, detail, sprite.variant); break;
+        case SpriteShape::Cannon: DrawCannonGlyph(p, glyph, detail); break;
+        case SpriteShape::Video: DrawVideoGlyph(p, glyph, detail); break;
+        case SpriteShape::Share: DrawShareGlyph(p, glyph, detail); break;
+        case SpriteShape::Unit: DrawUnitGlyph(p, glyph, detail, sprite.variant); break;
+        default: break;
+    }
+}
+
+}  // namespace sg

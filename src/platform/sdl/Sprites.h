@@ -1,0 +1,18 @@
+// Procedural sprites: every picture of the UI is drawn from code.
+//
+// Figures (Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Mushroom) are drawn
+// in the sprite's colour with its detail colour as outline or inner strokes. Icons
+// (Play, Cannon, Video, Share, Arrow, Unit) sit on a rounded plate of the sprite's
+// colour (none when its alpha is 0), with the glyph in the detail colour. Arrow
+// variants: 0 right, 1 left, 2 up, 3 down. Unit variants follow the defender kinds
+// (0 warrior ... 7 fence).
+#pragma once
+
+#include "platform/UI.h"
+#include "platform/sdl/Painter.h"
+
+namespace sg {
+
+void DrawSprite(Painter& painter, const Sprite& sprite, const Box2& box, Color tint);
+
+}  // namespace sg
