@@ -50,7 +50,9 @@ void EnemyS::StepAlive() {
 
     targetWarrior = canvasUI ? canvasUI->FindTargetWarrior(*this, kAttackReach) : Ref<Warrior>();
     if (!targetWarrior) {
-        GetTransform().Translate(kWorldForward * (kWalkSpeed * Time::fixedStep));
+        // The unit's forward direction, taken in its own frame: a creature turned half
+        // round about the vertical still walks down the lane towards +z.
+        GetTransform().Translate(GetTransform().Forward() * (kWalkSpeed * Time::fixedStep));
         if (animator) animator->Play(moveAnim);
         UpdateBaar();
         if (GetTransform().GetPosition().z > kLoseLineZ && canvasUI) canvasUI->LostWar();

@@ -136,7 +136,9 @@ TEST(EnemyS, BarHidesAtTheFirstStepThreeSecondsAfterTheLastDamage) {
 // ---------------------------------------------------------------- walking
 
 TEST(EnemyS, WalksHalfAUnitPerSecondTowardsPlusZInItsLane) {
-    for (const float yaw : {0.0f}) {
+    // Facing +z, and turned about the vertical axis to face -z: both walk towards +z,
+    // since the unit's forward direction is taken again in its own frame.
+    for (const float yaw : {0.0f, 180.0f}) {
         BattleFixture f;
         EnemyS& enemy = f.SpawnEnemy(kLane, 180.0f);
         enemy.GetTransform().SetRotation(YawRotation(yaw));
