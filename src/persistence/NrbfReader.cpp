@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::int32_t kMajorVersion = 1;
 constexpr std::int32_t kMinorVersion = 0;
+// Objects written inside objects: the save records nest five deep; far deeper is hostile.
+constexpr std::size_t kMaxNesting = 100;
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
@@ -365,7 +367,9 @@ private:
         object.values.resize(slots);
         frame.objectIndex = graph_.objects.size();
         graph_.objects.push_back(std::move(object));
-        if (slots > 0) stack_.push_back(frame);
+        if (slots == 0) return true;
+        if (stack_.size() == kMaxNesting) return Fail("objects nested deeper than " + std::to_string(kMaxNesting));
+        stack_.push_back(frame);
         return true;
     }
 
