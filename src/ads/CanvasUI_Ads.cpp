@@ -1,13 +1,57 @@
 // Interstitial pacing, the loading panel and what a watched video pays.
 #include "ads/AdsScript.h"
 #include "battle/CanvasUI.h"
+#include "cannons/Cannon.h"
+#include "platform/Time.h"
 
 namespace sg {
 
-void CanvasUI::ShowIntersitial(const std::string&, int) {}
-int CanvasUI::GetIntersitialCountByKey(const std::string&) { return 0; }
-void CanvasUI::AdsScript_OnRewardedVideo(Component*) {}
-void CanvasUI::OnClickVideo() {}
-void CanvasUI::UpdateLoadingPanel() {}
+namespace {
+constexpr int kVideoMushrooms = 200;
+constexpr float kLoadingPanelSeconds = 10.0f;  // of fixed steps, limit included
+constexpr int kFirstLaunchLimit = 3;
+}  // namespace
+
+void CanvasUI::ShowIntersitial(const std::string& key, int maxCount) {
+    adsData.dicAds.Add(key, 0);
+    const int count = *adsData.dicAds.Find(key) + 1;
+    // The counter starts again when it reaches the limit, whether or not anything shows.
+    adsData.dicAds.Set(key, count < maxCount ? count : 0);
+    SaveAds(adsData);
+    if (count >= maxCount && adsScript) adsScript->ShowInterstial();
+}
+
+int CanvasUI::GetIntersitialCountByKey(const std::string& key) {
+    adsData.dicAds.Add(key, 0);
+    const int count = *adsData.dicAds.Find(key) + 1;
+    adsData.dicAds.Set(key, count);
+    SaveAds(adsData);
+    return count;
+}
+
+void CanvasUI::AdsScript_OnRewardedVideo(Component*) {
+    // The flag's value now decides the reward, not its value when the video was asked for.
+    if (isVideoForGold) {
+        AddMushroom(kVideoMushrooms);
+        return;
+    }
+    if (cannon) cannon->FireGun();
+}
+
+void CanvasUI::OnClickVideo() {
+    if (!adsScript) return;
+    if (btVideo) btVideo->GetObject().SetActive(false);
+    isVideoForGold = true;
+    adsScript->ShowVideo();
+}
+
+void CanvasUI::UpdateLoadingPanel() {
+    if (!pnlLoading || !pnlLoading->IsActive()) return;
+    timeLoagding += Time::fixedStep;
+    if (timeLoagding >= kLoadingPanelSeconds || (adsScript && adsScript->IsLoaded())) {
+        pnlLoading->SetActive(false);
+        ShowIntersitial("first", kFirstLaunchLimit);
+    }
+}
 
 }  // namespace sg
