@@ -60,8 +60,18 @@ public:
     std::array<Cannon*, kRows> cannonTemplates{};
     EnergyBar* barTemplate = nullptr;
 
+    struct Options {
+        bool resetProcess = true;  // false: a new scene in the same process
+        int pages = 4;
+        int levelsPerPage = 10;
+    };
+
     // Builds the scene and runs the start-up pass at wall time 0, as a fresh process.
-    explicit BattleFixture(bool resetProcess = true, int pages = 4, int levelsPerPage = 10) {
+    BattleFixture() : BattleFixture(Options{}) {}
+    explicit BattleFixture(Options options) {
+        const bool resetProcess = options.resetProcess;
+        const int pages = options.pages;
+        const int levelsPerPage = options.levelsPerPage;
         if (resetProcess) CanvasUI::ResetProcessState();
         World& w = *world;
 
