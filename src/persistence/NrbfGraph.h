@@ -93,7 +93,7 @@ struct MemberType {
 struct ClassInfo {
     std::string name;
     std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;  // empty for records without types: every value is a record
+    std::vector<MemberType> memberTypes;  // for records without types, as the reader was told
     bool isSystemClass = false;
     std::int32_t libraryId = 0;  // for classes of a library
 };

@@ -45,7 +45,8 @@ bool IsObjectRecord(RecordType type) {
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes), slotBudget_(bytes.size()) {}
+    Parser(std::span<const std::uint8_t> bytes, std::span<const UntypedPrimitive> untypedPrimitives)
+        : bytes_(bytes), untypedPrimitives_(untypedPrimitives), slotBudget_(bytes.size()) {}
 
     Expected<Graph> Run() {
         if (!ReadHeader() || !ReadRecords() || !CheckReferences()) return Failure{error_};
@@ -258,8 +259,7 @@ private:
         if (frame.isArray) {
             if (frame.hasElementType) type = &frame.elementType;
         } else {
-            const ClassInfo& info = graph_.classes[object.classIndex];
-            if (!info.memberTypes.empty()) type = &info.memberTypes[frame.next];
+            type = &graph_.classes[object.classIndex].memberTypes[frame.next];
         }
         if (type && type->type == BinaryType::Primitive) {
             Value value;
@@ -409,7 +409,11 @@ private:
             failOffset_ = at;
             if (!seen.insert(name).second) return Fail("member " + Quote(name) + " twice in class " + Quote(info.name));
         }
-        if (hasTypes && !ReadMemberTypes(info, static_cast<std::size_t>(count))) return false;
+        if (hasTypes) {
+            if (!ReadMemberTypes(info, static_cast<std::size_t>(count))) return false;
+        } else {
+            AssumeMemberTypes(info);
+        }
         if (!isSystem) {
             if (!ReadInt32(info.libraryId, "a library id") || !CheckLibrary(info.libraryId)) return false;
         }
@@ -425,6 +429,12 @@ private:
         for (MemberType& member : info.memberTypes)
             if (!ReadAdditionalInfo(member)) return false;
         return true;
+    }
+    void AssumeMemberTypes(ClassInfo& info) const {
+        info.memberTypes.resize(info.memberNames.size());
+        for (std::size_t i = 0; i < info.memberNames.size(); ++i)
+            for (const UntypedPrimitive& known : untypedPrimitives_)
+                if (known.member == info.memberNames[i]) info.memberTypes[i] = {BinaryType::Primitive, known.type};
     }
     bool ReadBinaryType(BinaryType& out) {
         std::uint8_t code = 0;
@@ -574,6 +584,7 @@ private:
     }
 
     std::span<const std::uint8_t> bytes_;
+    std::span<const UntypedPrimitive> untypedPrimitives_;
     std::size_t offset_ = 0;
     std::size_t failOffset_ = 0;  // where the record or field being read began
     std::size_t slotBudget_;
@@ -584,6 +595,8 @@ private:
 
 }  // namespace
 
-Expected<Graph> NrbfReader::Read(std::span<const std::uint8_t> bytes) { return Parser(bytes).Run(); }
+Expected<Graph> NrbfReader::Read(std::span<const std::uint8_t> bytes, std::span<const UntypedPrimitive> untypedPrimitives) {
+    return Parser(bytes, untypedPrimitives).Run();
+}
 
 }  // namespace sg::nrbf

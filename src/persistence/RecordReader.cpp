@@ -17,6 +17,22 @@ using nrbf::Object;
 using nrbf::PrimitiveType;
 using nrbf::Value;
 
+using nrbf::UntypedPrimitive;
+
+// The primitive members of each file's classes, for records written without types.
+constexpr UntypedPrimitive kGamePrimitives[] = {
+    {"isVersion", PrimitiveType::Int32}, {"maxLevel", PrimitiveType::Int32},
+    {"okLevel", PrimitiveType::Int32},   {"isRemoveAds", PrimitiveType::Boolean},
+    {"highestFinishedLevel", PrimitiveType::Int32}, {"starCount", PrimitiveType::Int32},
+    {"Version", PrimitiveType::Int32},   {"HashSize", PrimitiveType::Int32},
+    {"key", PrimitiveType::Int32},
+};
+constexpr UntypedPrimitive kAdsPrimitives[] = {
+    {"Version", PrimitiveType::Int32},
+    {"HashSize", PrimitiveType::Int32},
+    {"value", PrimitiveType::Int32},
+};
+
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 std::string KeyText(std::int32_t key) { return std::to_string(key); }
 std::string KeyText(const std::string& key) { return Quote(key); }
@@ -192,13 +208,13 @@ private:
 }  // namespace
 
 Expected<GameData> ReadGameData(std::span<const std::uint8_t> bytes) {
-    auto graph = nrbf::NrbfReader::Read(bytes);
+    auto graph = nrbf::NrbfReader::Read(bytes, kGamePrimitives);
     if (!graph) return Failure{graph.Error()};
     return RecordMapper(graph.Value()).MapGameData();
 }
 
 Expected<AdsData> ReadAdsData(std::span<const std::uint8_t> bytes) {
-    auto graph = nrbf::NrbfReader::Read(bytes);
+    auto graph = nrbf::NrbfReader::Read(bytes, kAdsPrimitives);
     if (!graph) return Failure{graph.Error()};
     return RecordMapper(graph.Value()).MapAdsData();
 }

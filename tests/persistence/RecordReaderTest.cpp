@@ -160,19 +160,21 @@ Bytes GameObjectsInPlace() {
     return b.bytes;
 }
 
-// Records without member types: every value is a record, primitives typed.
+// Records without member types, as .NET writes them with TypesWhenNeeded: primitive
+// members raw, their types known from the member names.
 Bytes GameUntypedRecords() {
     NrbfBytes b;
     b.Header().Library(2, "lib");
     b.ClassUntyped(1, "GameData", {"isVersion", "maxLevel", "okLevel", "isRemoveAds", "highestFinishedLevel", "dicLevelInfo"}, 2);
-    b.TypedInt32(1).TypedInt32(1).TypedInt32(0).TypedBoolean(true).TypedInt32(2).Ref(3);
-    b.SystemClassUntyped(3, "d", {"Version", "Comparer", "HashSize", "KeyValuePairs"}).TypedInt32(2).Ref(4).TypedInt32(3).Ref(5);
+    GameValues(b);
+    b.Ref(3);
+    b.SystemClassUntyped(3, "d", {"Version", "Comparer", "HashSize", "KeyValuePairs"}).Int32(2).Ref(4).Int32(3).Ref(5);
     b.SystemClassUntyped(4, "c", {});
     b.ArraySingleObject(5, 2).Ref(-6).Ref(-8);
-    b.SystemClassUntyped(-6, "p", {"key", "value"}).TypedInt32(0).Ref(7);
-    b.ClassWithId(-8, -6).TypedInt32(1).Ref(9);
-    b.ClassUntyped(7, "LevelInfo", {"starCount"}, 2).TypedInt32(3);
-    b.ClassWithId(9, 7).TypedInt32(2);
+    b.SystemClassUntyped(-6, "p", {"key", "value"}).Int32(0).Ref(7);
+    b.ClassWithId(-8, -6).Int32(1).Ref(9);
+    b.ClassUntyped(7, "LevelInfo", {"starCount"}, 2).Int32(3);
+    b.ClassWithId(9, 7).Int32(2);
     b.End();
     return b.bytes;
 }
@@ -302,11 +304,11 @@ Bytes AdsObjectTypedKeysAndUntypedPairs() {
     NrbfBytes b;
     b.Header().Library(2, "lib");
     b.ClassTyped(1, "AdsData", {TypedMember::Object("dicAds")}, 2).Ref(3);
-    b.SystemClassUntyped(3, "d", {"Version", "Comparer", "HashSize", "KeyValuePairs"}).TypedInt32(2).Ref(4).TypedInt32(3).Ref(5);
+    b.SystemClassUntyped(3, "d", {"Version", "Comparer", "HashSize", "KeyValuePairs"}).Int32(2).Ref(4).Int32(3).Ref(5);
     b.SystemClassUntyped(4, "c", {});
     b.ArraySingleObject(5, 2);
     b.SystemClassTyped(-6, "p", {TypedMember::Object("key"), TypedMember::Object("value")}).ObjectString(7, "first").TypedInt32(2);
-    b.ClassWithId(-8, -6).ObjectString(9, "shop").TypedInt32(1);
+    b.SystemClassUntyped(-8, "p", {"key", "value"}).ObjectString(9, "shop").Int32(1);
     b.End();
     return b.bytes;
 }
@@ -630,15 +632,19 @@ TEST(RecordReader, EveryTruncationIsRejected) {
     game.dicLevelInfo.Set(9, LevelInfo{1});
     AdsData ads = ExpectedAds();
     ads.dicAds.Set("win", 0);
-    for (const Bytes& full : {save::WriteGameData(game), save::WriteAdsData(ads), GameUntypedRecords(), AdsKeysByReference()}) {
+    auto rejectsEveryPrefix = [](const Bytes& full, auto read) {
         for (std::size_t size = 0; size < full.size(); ++size) {
             Bytes prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
-            auto graph = nrbf::NrbfReader::Read(prefix);
-            ASSERT_FALSE(graph) << "a message cut to " << size << " of " << full.size() << " bytes was read";
-            EXPECT_FALSE(graph.Error().empty());
+            auto record = read(prefix);
+            ASSERT_FALSE(record) << "a message cut to " << size << " of " << full.size() << " bytes was read";
+            EXPECT_FALSE(record.Error().empty());
         }
-        EXPECT_TRUE(nrbf::NrbfReader::Read(full));
-    }
+        EXPECT_TRUE(read(full));
+    };
+    for (const Bytes& full : {save::WriteGameData(game), GameUntypedRecords(), GameObjectsInPlace()})
+        rejectsEveryPrefix(full, [](const Bytes& b) { return save::ReadGameData(b); });
+    for (const Bytes& full : {save::WriteAdsData(ads), AdsKeysByReference(), AdsObjectTypedKeysAndUntypedPairs()})
+        rejectsEveryPrefix(full, [](const Bytes& b) { return save::ReadAdsData(b); });
 }
 
 TEST(RecordReader, ReasonsSayWhere) {
