@@ -1,17 +1,24 @@
 // The default scene: builds each area in drawing order under the shared roots.
 #include "scene/DefaultScene.h"
 
+#include <cmath>
+
 #include "battle/CanvasUI.h"
 #include "platform/Camera.h"
 #include "platform/UI.h"
 #include "platform/World.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneLayout.h"
 
 namespace sg {
 
 void BuildCamera(SceneBuild& build) {
-    SceneObject& camera = build.world.CreateObject("Main Camera");
-    camera.Add<Camera>();
+    SceneObject& object = build.world.CreateObject("Main Camera");
+    const float pitch = glm::radians(layout::kCameraPitchDegrees);
+    object.GetTransform().SetPositionAndRotation(layout::kCameraPosition,
+                                                 LookRotation({std::cos(pitch), -std::sin(pitch), 0.0f}));
+    Camera& camera = object.Add<Camera>();
+    camera.fieldOfViewDegrees = layout::kCameraFieldOfView;
 }
 
 CanvasUI& BuildDefaultScene(World& world) {

@@ -1,8 +1,168 @@
-// The scene's clips of effects and music (to be filled in).
+// The scene's effect sounds, the shared clip cache, and the music manager's wiring.
+#include "scene/SceneAudio.h"
+
+#include <array>
+#include <mutex>
+
+#include "battle/CanvasUI.h"
+#include "menus/MusicManager.h"
+#include "platform/World.h"
 #include "scene/SceneBuild.h"
+#include "scene/Synth.h"
 
 namespace sg {
 
-void BuildAudio(SceneBuild&) {}
+namespace {
+
+using synth::Buffer;
+using synth::Envelope;
+using synth::Noise;
+using synth::Tone;
+using synth::Wave;
+
+constexpr float kEffectPeak = 0.7f;
+constexpr float kMusicVolume = 0.55f;  // under the effects
+
+// A low "bup-bow": a soft buzz that falls, short enough to repeat on every wrong tap.
+std::shared_ptr<const AudioClip> MakeIncorrect() {
+    Buffer out(0.3f);
+    out.Add(Tone{0.09f, 330.0f, 330.0f, Wave::Square, {0.004f, 8.0f, 0.015f}, 0.5f}, 0.0f);
+    out.Add(Tone{0.17f, 247.0f, 220.0f, Wave::Square, {0.004f, 7.0f, 0.04f}, 0.5f}, 0.1f);
+    return out.ToClip("clipIncorrect", 0.55f);
+}
+
+// Swish, then the thud of the blade.
+std::shared_ptr<const AudioClip> MakeAxeChop() {
+    Buffer out(0.32f);
+    out.Add(Noise{0.14f, 600.0f, 2600.0f, false, {0.08f, 10.0f, 0.02f}, 0.5f}, 0.0f, 11u);
+    out.Add(Tone{0.16f, 150.0f, 55.0f, Wave::Sine, {0.002f, 18.0f, 0.03f}, 0.9f}, 0.12f);
+    out.Add(Noise{0.06f, 2500.0f, 900.0f, false, {0.001f, 45.0f, 0.02f}, 0.6f}, 0.12f, 12u);
+    return out.ToClip("clipAttack", kEffectPeak);
+}
+
+// The string's twang and the arrow leaving.
+std::shared_ptr<const AudioClip> MakeBowShot() {
+    Buffer out(0.36f);
+    out.AddPluck(196.0f, 0.3f, 0.0f, 0.8f, 0.8f);
+    out.Add(Tone{0.12f, 120.0f, 90.0f, Wave::Triangle, {0.002f, 25.0f, 0.02f}, 0.3f}, 0.0f);
+    out.Add(Noise{0.16f, 5000.0f, 1500.0f, true, {0.02f, 14.0f, 0.03f}, 0.25f}, 0.03f, 21u);
+    return out.ToClip("clipAttack", kEffectPeak);
+}
+
+// A quick high swish and a metallic ting.
+std::shared_ptr<const AudioClip> MakeKnifeThrow() {
+    Buffer out(0.28f);
+    out.Add(Noise{0.09f, 3000.0f, 7000.0f, true, {0.03f, 20.0f, 0.02f}, 0.5f}, 0.0f, 31u);
+    out.Add(Tone{0.18f, 2400.0f, 2400.0f, Wave::Sine, {0.001f, 22.0f, 0.03f}, 0.25f}, 0.08f);
+    out.Add(Tone{0.14f, 3650.0f, 3650.0f, Wave::Sine, {0.001f, 30.0f, 0.03f}, 0.15f}, 0.08f);
+    return out.ToClip("clipAttack", 0.6f);
+}
+
+// A crack and a short boom.
+std::shared_ptr<const AudioClip> MakeRifleShot() {
+    Buffer out(0.45f);
+    out.Add(Noise{0.03f, 9000.0f, 9000.0f, false, {0.0005f, 40.0f, 0.005f}, 0.9f}, 0.0f, 41u);
+    out.Add(Noise{0.4f, 3000.0f, 300.0f, false, {0.002f, 9.0f, 0.05f}, 0.7f}, 0.005f, 42u);
+    out.Add(Tone{0.25f, 90.0f, 45.0f, Wave::Sine, {0.002f, 12.0f, 0.04f}, 0.8f}, 0.0f);
+    return out.ToClip("clipAttack", 0.75f);
+}
+
+// A soft roar of flame with a few crackles.
+std::shared_ptr<const AudioClip> MakeTorchSwing() {
+    Buffer out(0.5f);
+    out.Add(Noise{0.45f, 400.0f, 1400.0f, false, {0.09f, 6.0f, 0.08f}, 0.7f}, 0.0f, 51u);
+    const std::array<float, 4> crackles{0.06f, 0.15f, 0.22f, 0.33f};
+    std::uint32_t seed = 52u;
+    for (float at : crackles) out.Add(Noise{0.012f, 6000.0f, 6000.0f, true, {0.0005f, 200.0f, 0.003f}, 0.5f}, at, ++seed);
+    return out.ToClip("clipAttack", 0.6f);
+}
+
+// A falling "oh".
+std::shared_ptr<const AudioClip> MakeDefenderDeath() {
+    Buffer out(0.6f);
+    out.Add(Tone{0.55f, 392.0f, 196.0f, Wave::Triangle, {0.03f, 3.0f, 0.12f}, 0.6f, 6.0f, 0.02f}, 0.0f);
+    out.Add(Tone{0.55f, 784.0f, 392.0f, Wave::Sine, {0.03f, 5.0f, 0.12f}, 0.15f, 6.0f, 0.02f}, 0.0f);
+    return out.ToClip("clipDead", 0.6f);
+}
+
+// Splintering wood: a knock and a few dry snaps.
+std::shared_ptr<const AudioClip> MakeFenceBreak() {
+    Buffer out(0.5f);
+    out.Add(Tone{0.18f, 170.0f, 110.0f, Wave::Triangle, {0.002f, 16.0f, 0.03f}, 0.7f}, 0.0f);
+    const std::array<float, 4> snaps{0.0f, 0.07f, 0.12f, 0.2f};
+    std::uint32_t seed = 61u;
+    for (float at : snaps) out.Add(Noise{0.05f, 2500.0f, 1200.0f, false, {0.001f, 50.0f, 0.01f}, 0.7f}, at, ++seed);
+    return out.ToClip("clipDead", kEffectPeak);
+}
+
+// A small upward "pop".
+std::shared_ptr<const AudioClip> MakeMushroomReady() {
+    Buffer out(0.16f);
+    out.Add(Tone{0.12f, 500.0f, 1100.0f, Wave::Sine, {0.003f, 18.0f, 0.03f}, 0.6f}, 0.0f);
+    return out.ToClip("mushroomReady", 0.5f);
+}
+
+// Two bright rising notes, the reward.
+std::shared_ptr<const AudioClip> MakeMushroomCollect() {
+    Buffer out(0.42f);
+    out.Add(Tone{0.1f, 1318.5f, 1318.5f, Wave::Sine, {0.002f, 10.0f, 0.02f}, 0.5f}, 0.0f);
+    out.Add(Tone{0.1f, 2637.0f, 2637.0f, Wave::Sine, {0.002f, 20.0f, 0.02f}, 0.12f}, 0.0f);
+    out.Add(Tone{0.32f, 1975.5f, 1975.5f, Wave::Sine, {0.002f, 8.0f, 0.05f}, 0.5f}, 0.08f);
+    out.Add(Tone{0.32f, 3951.0f, 3951.0f, Wave::Sine, {0.002f, 14.0f, 0.05f}, 0.1f}, 0.08f);
+    return out.ToClip("mushroomCollect", 0.6f);
+}
+
+// A deep boom whose roar darkens as it fades.
+std::shared_ptr<const AudioClip> MakeExplosion() {
+    Buffer out(1.4f);
+    out.Add(Noise{1.35f, 3500.0f, 180.0f, false, {0.004f, 3.2f, 0.2f}, 1.0f}, 0.0f, 71u);
+    out.Add(Tone{0.9f, 70.0f, 28.0f, Wave::Sine, {0.003f, 4.0f, 0.15f}, 0.9f}, 0.0f);
+    return out.ToClip("explosion", 0.8f);
+}
+
+// A cannon's boom: lower and longer than the rifle, with a hollow ring.
+std::shared_ptr<const AudioClip> MakeCannonFire() {
+    Buffer out(0.9f);
+    out.Add(Noise{0.05f, 6000.0f, 3000.0f, false, {0.001f, 30.0f, 0.01f}, 0.8f}, 0.0f, 81u);
+    out.Add(Noise{0.8f, 1500.0f, 150.0f, false, {0.004f, 5.0f, 0.1f}, 0.8f}, 0.01f, 82u);
+    out.Add(Tone{0.7f, 95.0f, 38.0f, Wave::Sine, {0.003f, 5.0f, 0.1f}, 1.0f}, 0.0f);
+    out.Add(Tone{0.4f, 210.0f, 180.0f, Wave::Triangle, {0.01f, 8.0f, 0.08f}, 0.15f}, 0.02f);
+    return out.ToClip("cannonFire", 0.8f);
+}
+
+using Maker = std::shared_ptr<const AudioClip> (*)();
+
+constexpr std::array<Maker, 15> kMakers{
+    MakeIncorrect,      MakeAxeChop,       MakeBowShot,       MakeKnifeThrow,     MakeRifleShot,
+    MakeTorchSwing,     MakeDefenderDeath, MakeFenceBreak,    MakeMushroomReady,  MakeMushroomCollect,
+    MakeExplosion,      MakeCannonFire,    music::ComposeMain, music::ComposeShop, music::ComposeBattle,
+};
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> GetSceneSound(SceneSound sound) {
+    static std::mutex mutex;
+    static std::array<std::shared_ptr<const AudioClip>, kMakers.size()> clips;
+    const auto index = static_cast<std::size_t>(sound);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!clips[index]) clips[index] = kMakers[index]();
+    return clips[index];
+}
+
+void BuildAudio(SceneBuild& build) {
+    build.canvasUI.clipIncorrect = GetSceneSound(SceneSound::Incorrect);
+
+    SceneObject& object = build.world.CreateObject("MusicManager");
+    AudioSource& source = object.Add<AudioSource>();
+    source.loop = true;
+    source.category = AudioCategory::Music;
+    source.volume = kMusicVolume;
+    MusicManager& music = object.Add<MusicManager>();
+    music.audioSource = source;
+    music.clipMain1 = GetSceneSound(SceneSound::MusicMain);
+    music.clipShop1 = GetSceneSound(SceneSound::MusicShop);
+    music.clipBattle1 = GetSceneSound(SceneSound::MusicBattle);
+    build.canvasUI.musicManager = music;
+}
 
 }  // namespace sg

@@ -1,8 +1,97 @@
-// The scene's ground, rows of cells and spawn markers (to be filled in).
+// The field: ground, five lanes of nine placement cells, spawn markers and the lose line.
+#include <string>
+
+#include "battle/CanvasUI.h"
+#include "battle/CubeS.h"
+#include "battle/CubeSCreateWarrior.h"
+#include "platform/BoxCollider.h"
+#include "platform/Model.h"
+#include "platform/World.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneLayout.h"
 
 namespace sg {
 
-void BuildField(SceneBuild&) {}
+namespace {
+
+constexpr Color kGrass{0.40f, 0.56f, 0.31f, 1.0f};
+constexpr Color kPath{0.55f, 0.45f, 0.32f, 1.0f};  // the lane's trodden earth, left when a row is closed
+constexpr Color kCellLight{0.86f, 0.78f, 0.56f, 1.0f};
+constexpr Color kCellDark{0.78f, 0.69f, 0.47f, 1.0f};
+constexpr Color kHole{0.18f, 0.13f, 0.10f, 1.0f};
+constexpr Color kHoleRim{0.36f, 0.27f, 0.19f, 1.0f};
+constexpr Color kLoseLine{0.84f, 0.37f, 0.0f, 1.0f};
+constexpr Color kPalisade{0.50f, 0.34f, 0.20f, 1.0f};
+
+constexpr float kTileSize = 1.8f;  // the drawn tile; the gap shows the path between cells
+constexpr float kTileHeight = 0.06f;
+
+Shape FlatBox(Vector3 centre, Vector3 size, Color color) { return Shape{ShapeKind::Box, centre, size, color, ShapePart::Body}; }
+
+void BuildGround(World& world, SceneObject& field) {
+    // Wide enough to fill the whole view of the camera, corners included.
+    SceneObject& ground = world.CreateObject("ground", &field);
+    ground.Add<Model>().shapes.push_back(FlatBox({8.5f, -0.05f, 191.0f}, {30.0f, 0.1f, 56.0f}, kGrass));
+
+    SceneObject& paths = world.CreateObject("lanes", &field);
+    Model& model = paths.Add<Model>();
+    const float pathLength = layout::kLoseLineZ - layout::kFieldNearZ;
+    for (float x : layout::kRowX)
+        model.shapes.push_back(FlatBox({x, 0.005f, layout::kFieldNearZ + pathLength * 0.5f}, {1.96f, 0.01f, pathLength}, kPath));
+
+    // The defenders' end: a strip on the ground and a low palisade behind it.
+    SceneObject& loseLine = world.CreateObject("loseLine", &field);
+    loseLine.GetTransform().SetPosition({layout::kFieldCentreX, 0.0f, layout::kLoseLineZ});
+    Model& line = loseLine.Add<Model>();
+    line.shapes.push_back(FlatBox({0.0f, 0.02f, 0.0f}, {11.0f, 0.04f, 0.3f}, kLoseLine));
+    for (int post = 0; post < 12; ++post)
+        line.shapes.push_back(Shape{ShapeKind::Cylinder, {-5.5f + static_cast<float>(post), 0.35f, 1.3f}, {0.22f, 0.7f, 0.22f}, kPalisade});
+    line.shapes.push_back(FlatBox({0.0f, 0.45f, 1.3f}, {11.5f, 0.12f, 0.1f}, kPalisade));
+}
+
+SceneObject& BuildCell(World& world, SceneObject& row, int rowNumber, int column, float x) {
+    SceneObject& cell = world.CreateObject("cell_r" + std::to_string(rowNumber) + "_c" + std::to_string(column), &row);
+    cell.GetTransform().SetPosition({x, 0.0f, layout::CellZ(column)});
+    cell.Add<CubeS>();
+    BoxCollider& collider = cell.Add<BoxCollider>();
+    collider.size = {layout::kCellSize, 0.2f, layout::kCellSize};
+    const bool light = (rowNumber + column) % 2 == 0;
+    cell.Add<Model>().shapes.push_back(
+        FlatBox({0.0f, kTileHeight * 0.5f, 0.0f}, {kTileSize, kTileHeight, kTileSize}, light ? kCellLight : kCellDark));
+    return cell;
+}
+
+CubeSCreateWarrior& BuildSpawnMarker(World& world, SceneObject& row, int rowNumber, float x) {
+    SceneObject& marker = world.CreateObject("spawn_r" + std::to_string(rowNumber), &row);
+    marker.GetTransform().SetPosition({x, 0.0f, layout::kSpawnZ});
+    CubeSCreateWarrior& spawn = marker.Add<CubeSCreateWarrior>();
+    Model& model = marker.Add<Model>();
+    model.shapes.push_back(Shape{ShapeKind::Cylinder, {0.0f, 0.02f, 0.0f}, {1.7f, 0.04f, 1.7f}, kHoleRim});
+    model.shapes.push_back(Shape{ShapeKind::Cylinder, {0.0f, 0.03f, 0.0f}, {1.3f, 0.05f, 1.3f}, kHole});
+    return spawn;
+}
+
+}  // namespace
+
+void BuildField(SceneBuild& build) {
+    World& world = build.world;
+    CanvasUI& canvasUI = build.canvasUI;
+    BuildGround(world, build.field);
+
+    std::vector<Ref<SceneObject>>* rows[] = {&canvasUI.allCubes1, &canvasUI.allCubes2, &canvasUI.allCubes3,
+                                             &canvasUI.allCubes4, &canvasUI.allCubes5};
+    for (std::size_t index = 0; index < layout::kRowX.size(); ++index) {
+        const int rowNumber = static_cast<int>(index) + 1;
+        const float x = layout::kRowX[index];
+        SceneObject& row = world.CreateObject("row" + std::to_string(rowNumber), &build.field);
+        std::vector<Ref<SceneObject>>& list = *rows[index];
+        for (int column = 0; column < layout::kCellsPerRow; ++column)
+            list.emplace_back(BuildCell(world, row, rowNumber, column, x));
+        // The marker is in its row's list, so a closed row spawns nothing.
+        CubeSCreateWarrior& spawn = BuildSpawnMarker(world, row, rowNumber, x);
+        list.emplace_back(spawn.GetObject());
+        canvasUI.cubeSCreateWarriors.emplace_back(spawn);
+    }
+}
 
 }  // namespace sg

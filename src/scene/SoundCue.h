@@ -1,0 +1,27 @@
+// Plays its object's audio source each time the object is shown: the pop of a fresh
+// mushroom, the chime of the "+90" label, the boom of an explosion.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/UI.h"
+
+namespace sg {
+
+class SoundCue final : public Behaviour<SoundCue> {
+public:
+    void FixedStep() override;
+
+    Ref<AudioSource> audioSource;
+    // A label that is shown again while it is still fading: its alpha jumping back up
+    // counts as a new showing.
+    Ref<Text> label;
+
+private:
+    std::int64_t lastStep_ = -2;  // the fixed step this cue last ran in
+    float lastAlpha_ = 0.0f;
+};
+
+}  // namespace sg

@@ -1,0 +1,30 @@
+// What the units and their effects look like: a few coloured shapes each, feet at
+// y = 0 and the front towards the object's own +z.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "battle/GameEnums.h"
+#include "platform/Model.h"
+
+namespace sg::models {
+
+// Where the child effects sit on their defender, in the defender's own frame.
+inline constexpr Vector3 kBowOffset{0.0f, 1.05f, 0.45f};      // the arrow: x 0, so it stays in the lane
+inline constexpr Vector3 kMuzzleOffset{0.2f, 1.05f, 1.05f};
+inline constexpr Vector3 kMushroomOffset{0.0f, 2.0f, 0.0f};   // above the worker's head
+inline constexpr Vector3 kMushroomColliderSize{1.2f, 1.2f, 1.2f};
+inline constexpr Vector3 kBarrelFlameOffset{0.0f, 1.25f, 0.0f};
+
+[[nodiscard]] std::vector<Shape> Creature(std::string_view field);
+[[nodiscard]] std::vector<Shape> Defender(EWarriorType warriorType);
+// The flame on a creature caught by an explosion, sized to the creature.
+[[nodiscard]] std::vector<Shape> CreatureFlame(float height);
+[[nodiscard]] std::vector<Shape> Arrow();
+[[nodiscard]] std::vector<Shape> MushroomPickup();
+[[nodiscard]] std::vector<Shape> MuzzleFlash();
+[[nodiscard]] std::vector<Shape> BarrelFlame();
+[[nodiscard]] std::vector<Shape> BigExplosion();
+
+}  // namespace sg::models
