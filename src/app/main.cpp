@@ -9,13 +9,9 @@
 #include "app/DataFolder.h"
 #include "app/ScriptRunner.h"
 #include "platform/FileSystem.h"
-#if __has_include("app/SaveTools.h")
 #include "app/SaveTools.h"
-#define SG_HAVE_SAVE_TOOLS 1
-#endif
-#if defined(SG_HAVE_SDL) && __has_include("app/PlayMode.h")
+#ifdef SG_HAVE_SDL
 #include "app/PlayMode.h"
-#define SG_HAVE_PLAY_MODE 1
 #endif
 
 namespace {
@@ -41,7 +37,6 @@ int RunScript(const sg::CommandLine& command) {
 }
 
 int RunSave(const sg::CommandLine& command) {
-#ifdef SG_HAVE_SAVE_TOOLS
     std::optional<std::string> folder = sg::DataFolderFromOptions(command.dataDir);
     if (!folder) folder = sg::PlayDataFolder();
     if (!folder) {
@@ -50,15 +45,10 @@ int RunSave(const sg::CommandLine& command) {
     }
     if (command.kind == sg::CommandKind::SaveShow) return sg::RunSaveShow(*folder, std::cout, std::cerr);
     return sg::RunSaveImport(*folder, command.file, std::cout, std::cerr);
-#else
-    (void)command;
-    std::cerr << "error: this build has no save tools\n";
-    return 2;
-#endif
 }
 
 int RunPlayCommand(const sg::CommandLine& command) {
-#ifdef SG_HAVE_PLAY_MODE
+#ifdef SG_HAVE_SDL
     sg::PlayOptions options;
     options.dataDir = sg::DataFolderFromOptions(command.dataDir);
     options.seed = command.seed;

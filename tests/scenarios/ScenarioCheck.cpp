@@ -16,10 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#if __has_include("app/SaveTools.h")
 #include "app/SaveTools.h"
-#define SG_HAVE_SAVE_TOOLS 1
-#endif
 #include "app/ScriptRunner.h"
 #include "platform/FileSystem.h"
 
@@ -140,10 +137,6 @@ int main(int argc, char** argv) {
     sg::PosixFileSystem files;
 
     if (expected.save) {
-#ifndef SG_HAVE_SAVE_TOOLS
-        std::cerr << path << ": #! save needs the save tools\n";
-        return 1;
-#else
         const auto importFile = folder / "import.json";
         std::ofstream(importFile) << *expected.save;
         std::ostringstream out, err;
@@ -151,7 +144,6 @@ int main(int argc, char** argv) {
             std::cerr << path << ": the #! save JSON did not import: " << err.str();
             return 1;
         }
-#endif
     }
 
     std::ostringstream out, err;
