@@ -15,13 +15,13 @@ void GameSession::Begin() {
     world_.RunEventFrame();
 }
 
-void GameSession::Restart() {
+void GameSession::End() {
     world_.ClearScene();
+    canvasUI_ = nullptr;
     world_.GetApplication().ClearQuit();
     world_.GetAudio().SetMuted(false);
     CanvasUI::ResetProcessState();
     quit_ = false;
-    Begin();
 }
 
 }  // namespace sg

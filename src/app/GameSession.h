@@ -21,10 +21,15 @@ public:
 
     // Builds the scene and runs its start-up pass (the pending Starts).
     void Begin();
-    // Ends the game as if the process ended and starts a new one in the same data
-    // folder: a new scene, the controller's process-wide values back to their
-    // process-start values, time scale 1. Clocks, step count and random sequence go on.
-    void Restart();
+    // Ends the game as if the process ended: the scene goes, the controller's
+    // process-wide values are back to their process-start values, time scale 1, no
+    // quit. Clocks, step count and random sequence go on. Begin() starts the next game
+    // (new advertising services, if any, are handed to the world in between).
+    void End();
+    void Restart() {
+        End();
+        Begin();
+    }
 
     [[nodiscard]] World& GetWorld() noexcept { return world_; }
     [[nodiscard]] CanvasUI& GetCanvasUI() const noexcept { return *canvasUI_; }

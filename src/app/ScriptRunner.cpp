@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <iostream>
 
 #include "app/Dump.h"
@@ -15,6 +16,7 @@
 #include "platform/Camera.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
+#include "platform/ads/ScriptedAds.h"
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"
 #include "platform/headless/VirtualClock.h"
@@ -51,6 +53,7 @@ struct ScriptRunner::Backends {
     VirtualClock clock;
     RecordingAudioOutput audio;
     RecordingApplication application;
+    std::unique_ptr<ScriptedAds> ads;
 };
 
 ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err)
@@ -64,8 +67,16 @@ ScriptRunner::~ScriptRunner() = default;
 
 GameSession& ScriptRunner::GetSession() { return *session_; }
 
+void ScriptRunner::NewAdServices() {
+    if (backends_->ads)
+        for (std::string& call : backends_->ads->TakeCalls()) adCalls_.push_back(std::move(call));
+    backends_->ads = std::make_unique<ScriptedAds>();
+    session_->GetWorld().SetAds(backends_->ads.get());
+}
+
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     CanvasUI::ResetProcessState();
+    NewAdServices();
     session_->Begin();
     for (const ScriptCommand& command : commands) {
         std::string error;
@@ -184,12 +195,19 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     const auto& w = command.words;
 
     if (name == "dump") {
-        DumpSources sources{*session_, backends_->clock, backends_->audio, backends_->application, ads_.takeCalls};
+        auto takeAdCalls = [this] {
+            for (std::string& call : backends_->ads->TakeCalls()) adCalls_.push_back(std::move(call));
+            return std::exchange(adCalls_, {});
+        };
+        DumpSources sources{*session_, backends_->clock, backends_->audio, backends_->application, takeAdCalls};
         out_ << DumpState(sources).dump() << "\n";
         return true;
     }
     if (name == "restart") {
-        session_->Restart();
+        // The old services go only after the old scene, whose adapter still holds them.
+        session_->End();
+        NewAdServices();
+        session_->Begin();
         return true;
     }
     if (name == "clock") {
@@ -235,17 +253,9 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
         return true;
     }
     if (name == "ad") {
-        if (!ads_.apply) {
-            error = "no scripted advertising services in this game";
-            return false;
-        }
-        std::string failure;
-        world.RunEventFrame([&] { failure = ads_.apply(command); });
-        if (!failure.empty()) {
-            error = failure;
-            return false;
-        }
-        return true;
+        bool applied = false;
+        world.RunEventFrame([&] { applied = backends_->ads->Apply(command.rest, error); });
+        return applied;
     }
     error = "unknown command " + name;
     return false;

@@ -23,13 +23,6 @@ struct ScriptOptions {
     std::function<void(World&)> afterFrame;
 };
 
-// Hooks into the scripted advertising services; empty until they exist.
-struct ScriptAds {
-    // Applies `ad WORDS...` (without "ad"); returns an error text or empty.
-    std::function<std::string(const ScriptCommand&)> apply;
-    std::function<std::vector<std::string>()> takeCalls;
-};
-
 class ScriptRunner {
 public:
     ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err);
@@ -39,12 +32,12 @@ public:
     int Run(const std::vector<ScriptCommand>& commands);
 
     [[nodiscard]] GameSession& GetSession();
-    void SetAds(ScriptAds ads) { ads_ = std::move(ads); }
 
 private:
     struct Backends;
     bool Execute(const ScriptCommand& command, std::string& error);
     void RunFrames(int count, std::int64_t ticksEach);
+    void NewAdServices();
     bool TapPoint(float x, float y, std::string& error);
     bool ClickButton(const std::string& name, std::string& error);
     bool TapCell(int row, int column, std::string& error);
@@ -55,7 +48,7 @@ private:
     std::ostream& err_;
     std::unique_ptr<Backends> backends_;
     std::unique_ptr<GameSession> session_;
-    ScriptAds ads_;
+    std::vector<std::string> adCalls_;  // of every run since the last dump
 };
 
 // `shroomguard script FILE|-`: reads, checks and runs; returns the exit code.
