@@ -104,9 +104,23 @@ void Painter::DrawArc(Vector2 centre, float radius, float thickness, float fromR
     }
 }
 
+void DrawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) {
+    auto opaque = [&](std::size_t first) {
+        return vertices[first].color.a == 255 && vertices[first + 1].color.a == 255 && vertices[first + 2].color.a == 255;
+    };
+    std::size_t begin = 0;
+    while (begin + 3 <= vertices.size()) {
+        const bool runOpaque = opaque(begin);
+        std::size_t end = begin + 3;
+        while (end + 3 <= vertices.size() && opaque(end) == runOpaque) end += 3;
+        SDL_SetRenderDrawBlendMode(renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data() + begin, static_cast<int>(end - begin), nullptr, 0);
+        begin = end;
+    }
+}
+
 void Painter::Flush(SDL_Renderer* renderer) {
-    if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    DrawTriangles(renderer, vertices_);
     vertices_.clear();
 }
 

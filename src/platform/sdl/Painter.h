@@ -18,6 +18,11 @@ struct Box2 {
 
 [[nodiscard]] SDL_Color ToSdlColor(Color color, float alpha = 1.0f);
 
+// Draws a list of triangles (three vertices each) in order. Opaque runs go without
+// blending: the software renderer fills those directly, but blends each triangle
+// through a scratch surface.
+void DrawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices);
+
 class Painter {
 public:
     void FillRect(const Box2& box, Color color);

@@ -59,12 +59,14 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &pixelsPerPoint_, &scaleY);
     if (pixelsPerPoint_ <= 0.0f) pixelsPerPoint_ = 1.0f;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the letterbox bars
+    const SDL_Color sky = ToSdlColor(kBackground);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, sky.a);
+    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
+    SDL_RenderFillRectF(renderer_, &screen);
     painter_.SetAlpha(1.0f);
-    painter_.FillRect({0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight}, kBackground);
-    painter_.Flush(renderer_);
 
     DrawField(world);
 
@@ -96,9 +98,7 @@ void SceneRenderer::DrawField(const World& world) {
     fieldVertices_.reserve(triangles_.size() * 3);
     for (const FieldTriangle& t : triangles_)
         for (const SDL_FPoint& p : t.corners) fieldVertices_.push_back({p, t.color, {0.0f, 0.0f}});
-    if (!fieldVertices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, fieldVertices_.data(), static_cast<int>(fieldVertices_.size()),
-                           nullptr, 0);
+    DrawTriangles(renderer_, fieldVertices_);
 }
 
 void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camera) {
@@ -110,8 +110,13 @@ void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camer
         const Pose pose = animator ? GetPose(*animator) : Pose{};
         const Skeleton skeleton = GetSkeleton(*model);
 
+        const float focal = camera.FocalLengthPoints();
         for (const Shape& shape : model->shapes) {
-            const Mesh& mesh = GetUnitMesh(shape.kind);
+            const Vector3 centre = Vector3(placement * glm::vec4(shape.offset, 1.0f));
+            const float depth = camera.WorldToScreen(centre).z;
+            const float extent = std::max({shape.size.x, shape.size.y, shape.size.z});
+            const bool large = depth <= kNearDepth || extent * focal / depth >= kFineDetailPoints;
+            const Mesh& mesh = GetUnitMesh(shape.kind, large ? MeshDetail::Fine : MeshDetail::Coarse);
             const glm::mat4 m = placement * GetPartMatrix(pose, skeleton, shape) *
                                 glm::translate(glm::mat4(1.0f), shape.offset) * glm::scale(glm::mat4(1.0f), shape.size);
             worldCorners_.clear();

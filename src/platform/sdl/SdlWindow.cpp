@@ -32,7 +32,12 @@ std::optional<std::string> SdlWindow::FindMissingDisplay() {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // text textures scale smoothly
-    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (options.softwareRenderer) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Otherwise SDL may present the software surface through OpenGL, and a
+        // benchmark would time the GL driver's rasteriser too.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return nullptr;

@@ -1,5 +1,5 @@
 // Builds the unit meshes: few segments, since a flat-lit painter's renderer gains
-// nothing from smooth curves and every triangle costs in the software renderer.
+// little from smooth curves.
 #include "platform/sdl/Tessellation.h"
 
 #include <array>
@@ -9,8 +9,12 @@
 namespace sg {
 namespace {
 
-constexpr int kRoundSegments = 12;  // around the axis of cylinders, cones and spheres
-constexpr int kSphereRings = 6;     // from pole to pole
+struct Resolution {
+    int segments;  // around the axis of cylinders, cones and spheres
+    int rings;     // of a sphere, from pole to pole
+};
+constexpr Resolution kCoarse{7, 4};
+constexpr Resolution kFine{12, 6};
 constexpr float kRadius = 0.5f;
 
 // The shapes are convex around the origin, so the winding can be fixed afterwards
@@ -38,7 +42,9 @@ Vector3 Around(float angle, float y, float radius) {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
-float SegmentAngle(int i) { return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments; }
+float SegmentAngle(int i, const Resolution& r) {
+    return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(r.segments);
+}
 
 Mesh BuildBox() {
     Mesh mesh;
@@ -54,11 +60,11 @@ Mesh BuildBox() {
     return mesh;
 }
 
-Mesh BuildCylinder() {
+Mesh BuildCylinder(const Resolution& r) {
     Mesh mesh;
     const Vector3 top{0.0f, 0.5f, 0.0f}, bottom{0.0f, -0.5f, 0.0f};
-    for (int i = 0; i < kRoundSegments; ++i) {
-        const float a0 = SegmentAngle(i), a1 = SegmentAngle(i + 1);
+    for (int i = 0; i < r.segments; ++i) {
+        const float a0 = SegmentAngle(i, r), a1 = SegmentAngle(i + 1, r);
         const Vector3 t0 = Around(a0, 0.5f, kRadius), t1 = Around(a1, 0.5f, kRadius);
         const Vector3 b0 = Around(a0, -0.5f, kRadius), b1 = Around(a1, -0.5f, kRadius);
         AddQuad(mesh, b0, b1, t1, t0);
@@ -68,26 +74,26 @@ Mesh BuildCylinder() {
     return mesh;
 }
 
-Mesh BuildCone() {
+Mesh BuildCone(const Resolution& r) {
     Mesh mesh;
     const Vector3 apex{0.0f, 0.5f, 0.0f}, bottom{0.0f, -0.5f, 0.0f};
-    for (int i = 0; i < kRoundSegments; ++i) {
-        const Vector3 b0 = Around(SegmentAngle(i), -0.5f, kRadius);
-        const Vector3 b1 = Around(SegmentAngle(i + 1), -0.5f, kRadius);
+    for (int i = 0; i < r.segments; ++i) {
+        const Vector3 b0 = Around(SegmentAngle(i, r), -0.5f, kRadius);
+        const Vector3 b1 = Around(SegmentAngle(i + 1, r), -0.5f, kRadius);
         AddOriented(mesh, apex, b0, b1);
         AddOriented(mesh, bottom, b0, b1);
     }
     return mesh;
 }
 
-Mesh BuildSphere() {
+Mesh BuildSphere(const Resolution& r) {
     Mesh mesh;
-    auto point = [](int ring, int segment) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
-        return Around(SegmentAngle(segment), kRadius * std::cos(polar), kRadius * std::sin(polar));
+    auto point = [&r](int ring, int segment) {
+        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(r.rings);
+        return Around(SegmentAngle(segment, r), kRadius * std::cos(polar), kRadius * std::sin(polar));
     };
-    for (int ring = 0; ring < kSphereRings; ++ring)
-        for (int segment = 0; segment < kRoundSegments; ++segment)
+    for (int ring = 0; ring < r.rings; ++ring)
+        for (int segment = 0; segment < r.segments; ++segment)
             AddQuad(mesh, point(ring, segment), point(ring, segment + 1), point(ring + 1, segment + 1),
                     point(ring + 1, segment));  // the pole quads lose a corner and become triangles
     return mesh;
@@ -95,10 +101,10 @@ Mesh BuildSphere() {
 
 }  // namespace
 
-const Mesh& GetUnitMesh(ShapeKind kind) {
-    static const std::array<Mesh, 4> meshes{BuildBox(), BuildCylinder(), BuildSphere(),
-                                                                BuildCone()};
-    return meshes[static_cast<std::size_t>(kind)];
+const Mesh& GetUnitMesh(ShapeKind kind, MeshDetail detail) {
+    static const std::array<Mesh, 4> coarse{BuildBox(), BuildCylinder(kCoarse), BuildSphere(kCoarse), BuildCone(kCoarse)};
+    static const std::array<Mesh, 4> fine{BuildBox(), BuildCylinder(kFine), BuildSphere(kFine), BuildCone(kFine)};
+    return (detail == MeshDetail::Fine ? fine : coarse)[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace sg

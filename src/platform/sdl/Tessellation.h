@@ -16,7 +16,12 @@ struct Mesh {
     std::vector<std::array<std::uint16_t, 3>> triangles;  // cross(b - a, c - a) points out of the shape
 };
 
+// Round shapes come in two levels of detail: most figures are small on screen, and
+// every triangle costs in the software renderer.
+enum class MeshDetail { Coarse, Fine };
+inline constexpr float kFineDetailPoints = 56.0f;  // on-screen size from which round shapes use the fine mesh
+
 // The mesh of a shape kind, built once. Round shapes run their axis along y.
-[[nodiscard]] const Mesh& GetUnitMesh(ShapeKind kind);
+[[nodiscard]] const Mesh& GetUnitMesh(ShapeKind kind, MeshDetail detail);
 
 }  // namespace sg
