@@ -1,8 +1,191 @@
-// The scene's the battle screen (to be filled in).
+// The battle screen: the field's pointer area, the panel of health bars, the top band
+// (mushrooms, wave bar, video, exit), the shop strip and the floating "+90".
+//
+// Layout at 1280 x 720: the top band holds the counters, the field shows between it
+// and the shop strip (no cell lies below y 500), and the strip's eight buttons run
+// left to right in the order of the controller's `buttons`.
+#include <array>
+#include <string>
+
+#include "battle/ButtonS.h"
+#include "battle/CanvasUI.h"
+#include "battle/CountTextS.h"
+#include "battle/SimpleBarWave.h"
+#include "platform/Audio.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+#include "scene/SceneAudio.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneUi.h"
+#include "scene/SoundCue.h"
+#include "units/Warrior.h"
 
 namespace sg {
 
-void BuildBattleScreen(SceneBuild&) {}
+namespace {
+
+constexpr Vector2 kScreenCentre{640.0f, 360.0f};
+constexpr Vector2 kScreenSize{1280.0f, 720.0f};
+constexpr Color kNone{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
+constexpr Color kParchment{0.95f, 0.89f, 0.72f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kCap{0.84f, 0.30f, 0.10f, 1.0f};  // the mushroom icon, as on the field
+constexpr Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
+
+constexpr float kBandY = layout::kHudHeight * 0.5f;
+constexpr float kStripY = (layout::kShopStripTop + 720.0f) * 0.5f;
+
+struct ShopEntry {
+    Ref<Button> CanvasUI::*button;
+    Ref<Warrior> CanvasUI::*warrior;
+    const char* name;   // scene object of the button
+    const char* title;  // what the player reads
+    int cost;           // as the controller charges it
+    Color color;        // the kind's colour on the field
+};
+
+// The shop strip, left to right; also the order of `buttons`, which decides what each
+// level unlocks.
+const std::array<ShopEntry, 8> kShop{{
+    {&CanvasUI::btIndianGirl, &CanvasUI::indianGirl, "btIndianGirl", "Worker", 50, {0.94f, 0.89f, 0.26f, 1.0f}},
+    {&CanvasUI::btIndianWarrior, &CanvasUI::indianWarrior, "btIndianWarrior", "Warrior", 130, {0.0f, 0.45f, 0.70f, 1.0f}},
+    {&CanvasUI::btIndianArcher, &CanvasUI::indianArcher, "btIndianArcher", "Archer", 75, {0.0f, 0.62f, 0.45f, 1.0f}},
+    {&CanvasUI::btIndianKnife, &CanvasUI::indianKnife, "btIndianKnife", "Knives", 30, {0.34f, 0.71f, 0.91f, 1.0f}},
+    {&CanvasUI::btFence, &CanvasUI::fence, "btFence", "Fence", 10, {0.78f, 0.60f, 0.38f, 1.0f}},
+    {&CanvasUI::btBarrel, &CanvasUI::barrels, "btBarrel", "Barrel", 75, {0.58f, 0.35f, 0.17f, 1.0f}},
+    {&CanvasUI::btIndianGirlTorch, &CanvasUI::indianGirlTorch, "btIndianGirlTorch", "Torch", 200, {0.80f, 0.47f, 0.65f, 1.0f}},
+    {&CanvasUI::btBaddyRifle, &CanvasUI::baddyRifle, "btBaddyRifle", "Rifle", 400, {0.32f, 0.32f, 0.38f, 1.0f}},
+}};
+
+std::shared_ptr<const Sprite> MushroomIcon() { return MakeSprite("mushroom", SpriteShape::Mushroom, kCap, kInk); }
+
+void BuildFieldArea(SceneObject& game, CanvasUI& canvasUI) {
+    // Under everything else on the screen: a tap reaches it only where nothing else is.
+    PointerArea& area = MakeElement(game, "fieldArea", kScreenCentre, kScreenSize).Add<PointerArea>();
+    const Ref<CanvasUI> ui(canvasUI);
+    area.onPointerDown.Subscribe([ui](Vector2 position) {
+        if (ui) ui->OnPointerDown(position);
+    });
+    area.onDrag.Subscribe([ui](Vector2 position) {
+        if (ui) ui->OnDrag(position);
+    });
+    area.onPointerUp.Subscribe([ui](Vector2 position) {
+        if (ui) ui->OnPointerUp(position);
+    });
+}
+
+void BuildTopBand(SceneObject& game, CanvasUI& canvasUI) {
+    MakePanel(game, "topBand", {640.0f, kBandY}, {1280.0f, layout::kHudHeight}, {0.08f, 0.06f, 0.04f, 0.35f}, false);
+
+    MakePanel(game, "mushroomCounter", {122.0f, kBandY}, {212.0f, 60.0f}, kParchment, false);
+    MakeImage(game, "imgMushroomCount", {50.0f, kBandY}, {46.0f, 46.0f}, MushroomIcon());
+    Text& count = MakeText(game, "lblMushroomCount", {148.0f, kBandY + 1.0f}, {128.0f, 48.0f}, "0", 34.0f, kInk, TextAlign::Left);
+    count.bold = true;
+    canvasUI.lblMushroomCount = count;
+
+    SceneObject& wave = MakeElement(game, "simpleBarWave", {600.0f, kBandY}, {380.0f, 30.0f});
+    FillBar& fill = wave.Add<FillBar>();
+    fill.fillColor = {0.90f, 0.62f, 0.0f, 1.0f};
+    fill.backColor = {0.1f, 0.08f, 0.06f, 0.85f};
+    fill.SetValue(0.0f, 1.0f);
+    SimpleBarWave& bar = wave.Add<SimpleBarWave>();
+    bar.fillBar = fill;
+    Text& caption = MakeText(wave, "lblWave", {600.0f, kBandY}, {380.0f, 30.0f}, "WAVES", 18.0f, kWhite);
+    caption.bold = true;
+    bar.lblWave = caption;
+    canvasUI.simpleBarWave = bar;
+
+    // A video for 200 mushrooms: the film icon, the amount, the mushroom.
+    Button& video = MakeButton(game, "btVideo", {1010.0f, kBandY}, {210.0f, 60.0f},
+                               MakeSprite("btVideo", SpriteShape::RoundedRectangle, {0.0f, 0.45f, 0.70f, 1.0f}, kInk), "+200", 28.0f);
+    if (Text* amount = video.GetCaption()) {
+        amount->bold = true;
+        amount->GetTransform().SetPosition({1022.0f, kBandY, 0.0f});
+        amount->Get<UIRect>()->size = {90.0f, 44.0f};
+    }
+    MakeImage(video.GetObject(), "imgVideo", {937.0f, kBandY}, {50.0f, 42.0f},
+              MakeSprite("video", SpriteShape::Video, {0.95f, 0.95f, 0.95f, 1.0f}, {0.0f, 0.45f, 0.70f, 1.0f}));
+    MakeImage(video.GetObject(), "imgVideoMushroom", {1085.0f, kBandY}, {36.0f, 36.0f}, MushroomIcon());
+    canvasUI.btVideo = video;
+
+    Button& exit = MakeButton(game, "btHomeGame", {1212.0f, kBandY}, {112.0f, 60.0f},
+                              MakeSprite("btHomeGame", SpriteShape::RoundedRectangle, {0.55f, 0.36f, 0.20f, 1.0f}, kInk), "Exit", 26.0f);
+    if (Text* caption = exit.GetCaption()) caption->bold = true;
+    canvasUI.btHomeGame = exit;
+}
+
+ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const ShopEntry& entry, float x) {
+    const float y = kStripY;
+    SceneObject& object = MakeElement(strip, entry.name, {x, y}, {layout::kShopButtonWidth, layout::kShopButtonHeight});
+    object.Add<Image>().sprite = MakeSprite(entry.name, SpriteShape::RoundedRectangle, kParchment, kInk);
+    Button& button = object.Add<Button>();
+    ButtonS& decoration = object.Add<ButtonS>();
+    decoration.bt = button;
+
+    // The caption is the first text: the kind's name, then its cost below the picture.
+    Text& title = MakeText(object, "title", {x, y - 37.0f}, {124.0f, 22.0f}, entry.title, 17.0f, kInk);
+    title.bold = true;
+    const Ref<Warrior>& warrior = canvasUI.*entry.warrior;
+    const int variant = warrior ? static_cast<int>(warrior->warriorType) : 0;
+    decoration.img = MakeImage(object, "img", {x, y - 2.0f}, {66.0f, 50.0f},
+                               MakeSprite(std::string(entry.name) + "Picture", SpriteShape::Unit, entry.color, kWhite, variant));
+    MakeImage(object, "imgCost", {x - 26.0f, y + 36.0f}, {24.0f, 24.0f}, MushroomIcon());
+    Text& cost = MakeText(object, "txt", {x + 12.0f, y + 36.0f}, {60.0f, 26.0f}, std::to_string(entry.cost), 22.0f, kInk);
+    cost.bold = true;
+    decoration.txt = cost;
+    decoration.imgChk = MakeImage(object, "imgChk", {x + 48.0f, y - 34.0f}, {34.0f, 34.0f},
+                                  MakeSprite("check", SpriteShape::Check, kGold, kInk));
+    decoration.imgChk->GetObject().SetActive(false);
+
+    // Locked: the button is dimmed and carries a padlock.
+    Image& lock = MakeImage(object, "imgLock", {x, y}, {layout::kShopButtonWidth, layout::kShopButtonHeight},
+                            MakeSprite("locked", SpriteShape::Rectangle, {0.05f, 0.04f, 0.03f, 0.62f}));
+    MakeImage(lock.GetObject(), "imgLockIcon", {x, y + 2.0f}, {48.0f, 48.0f},
+              MakeSprite("lock", SpriteShape::Lock, {0.85f, 0.78f, 0.55f, 1.0f}, kInk));
+    decoration.imgLock = lock;
+
+    canvasUI.*entry.button = button;
+    return decoration;
+}
+
+void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI) {
+    SceneObject& strip = MakePanel(game, "shopStrip", {640.0f, kStripY}, {1280.0f, 720.0f - layout::kShopStripTop},
+                                   {0.30f, 0.20f, 0.12f, 0.92f}, false);
+    const float first = 640.0f - layout::kShopButtonPitch * 3.5f;
+    for (std::size_t i = 0; i < kShop.size(); ++i) {
+        const float x = first + layout::kShopButtonPitch * static_cast<float>(i);
+        canvasUI.buttons.emplace_back(BuildShopButton(strip, canvasUI, kShop[i], x));
+    }
+}
+
+void BuildMushroomAddLabel(SceneObject& game, CanvasUI& canvasUI) {
+    Text& label = MakeText(game, "lblMushAddCount", kScreenCentre, {160.0f, 56.0f}, "+90", 42.0f, kGold);
+    label.bold = true;
+    SceneObject& object = label.GetObject();
+    object.Add<CountTextS>();
+    SoundCue& cue = object.Add<SoundCue>();
+    cue.label = label;
+    AudioSource& source = object.Add<AudioSource>();
+    source.clip = GetSceneSound(SceneSound::MushroomCollect);
+    cue.audioSource = source;
+    object.SetActive(false);
+    canvasUI.lblMushAddCount = label;
+}
+
+}  // namespace
+
+void BuildBattleScreen(SceneBuild& build) {
+    CanvasUI& canvasUI = build.canvasUI;
+    SceneObject& game = MakePanel(build.ui, "pnlGame", kScreenCentre, kScreenSize, kNone, false);
+    canvasUI.pnlGame = game;
+
+    BuildFieldArea(game, canvasUI);
+    canvasUI.pnlBase = MakePanel(game, "pnlBase", kScreenCentre, kScreenSize, kNone, false);
+    BuildTopBand(game, canvasUI);
+    BuildShopStrip(game, canvasUI);
+    BuildMushroomAddLabel(game, canvasUI);  // last: it floats over everything of the battle
+}
 
 }  // namespace sg

@@ -1,0 +1,112 @@
+// The scene's sounds: named as the dump names them, short effects, music loops that
+// suit a loop's length, and cues that sound once per showing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/TestWorld.h"
+#include "scene/SceneAudio.h"
+#include "scene/SoundCue.h"
+
+namespace sg {
+namespace {
+
+double Seconds(const AudioClip& clip) { return static_cast<double>(clip.samples.size()) / clip.sampleRate; }
+
+int Peak(const AudioClip& clip) {
+    int peak = 0;
+    for (std::int16_t sample : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+}
+
+TEST(SceneAudio, EveryClipIsNamedAudibleAndOfItsLength) {
+    struct Case {
+        SceneSound sound;
+        const char* name;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Case cases[] = {
+        {SceneSound::Incorrect, "clipIncorrect", 0.1, 0.6},     {SceneSound::AxeChop, "clipAttack", 0.1, 0.8},
+        {SceneSound::BowShot, "clipAttack", 0.1, 0.8},          {SceneSound::KnifeThrow, "clipAttack", 0.1, 0.8},
+        {SceneSound::RifleShot, "clipAttack", 0.1, 0.8},        {SceneSound::TorchSwing, "clipAttack", 0.1, 0.8},
+        {SceneSound::DefenderDeath, "clipDead", 0.2, 1.0},      {SceneSound::FenceBreak, "clipDead", 0.2, 1.0},
+        {SceneSound::MushroomReady, "mushroomReady", 0.05, 0.5}, {SceneSound::MushroomCollect, "mushroomCollect", 0.1, 0.8},
+        {SceneSound::Explosion, "explosion", 0.5, 2.0},         {SceneSound::CannonFire, "cannonFire", 0.3, 1.5},
+        {SceneSound::MusicMain, "clipMain1", 10.0, 20.0},       {SceneSound::MusicShop, "clipShop1", 10.0, 20.0},
+        {SceneSound::MusicBattle, "clipBattle1", 10.0, 20.0},
+    };
+    for (const Case& c : cases) {
+        const auto clip = GetSceneSound(c.sound);
+        ASSERT_NE(clip, nullptr);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clip->name, c.name);
+        EXPECT_GE(Seconds(*clip), c.minSeconds);
+        EXPECT_LE(Seconds(*clip), c.maxSeconds);
+        EXPECT_GT(Peak(*clip), 8000) << "clearly audible";
+        EXPECT_EQ(GetSceneSound(c.sound), clip) << "made once, then shared";
+    }
+    // Three different tunes, not one loop under three names.
+    const auto main = GetSceneSound(SceneSound::MusicMain);
+    EXPECT_NE(main->samples.size(), GetSceneSound(SceneSound::MusicShop)->samples.size());
+    EXPECT_NE(main->samples.size(), GetSceneSound(SceneSound::MusicBattle)->samples.size());
+}
+
+struct CueRig {
+    test::TestWorld world;
+    SceneObject* object = nullptr;
+    Text* label = nullptr;
+
+    explicit CueRig(bool withLabel) {
+        object = &world->CreateObject("cued");
+        AudioSource& source = object->Add<AudioSource>();
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = "cue";
+        clip->samples.assign(10, 1000);
+        source.clip = clip;
+        SoundCue& cue = object->Add<SoundCue>();
+        cue.audioSource = source;
+        if (withLabel) {
+            label = &object->Add<Text>();
+            label->color.a = 1.0f;
+            cue.label = *label;
+        }
+    }
+    std::size_t Played() { return world.audio().startedEffects.size(); }
+};
+
+TEST(SoundCue, SoundsOncePerShowingAndNotAfterAPause) {
+    CueRig rig(false);
+    rig.world.Steps(5);
+    EXPECT_EQ(rig.Played(), 1u);
+
+    rig.world->GetTime().SetScale(0.0f);  // a won battle, a pause: no steps run
+    rig.world.Steps(5);
+    rig.world->GetTime().SetScale(1.0f);
+    rig.world.Steps(5);
+    EXPECT_EQ(rig.Played(), 1u);
+
+    rig.object->SetActive(false);
+    rig.world.Steps(2);
+    rig.object->SetActive(true);
+    rig.world.Steps(3);
+    EXPECT_EQ(rig.Played(), 2u);
+}
+
+TEST(SoundCue, ALabelShownAgainAtFullAlphaSoundsAgain) {
+    CueRig rig(true);
+    rig.world.Steps(1);
+    EXPECT_EQ(rig.Played(), 1u);
+    for (float alpha : {0.8f, 0.6f, 0.4f}) {
+        rig.label->color.a = alpha;
+        rig.world.Steps(1);
+    }
+    EXPECT_EQ(rig.Played(), 1u) << "fading is no new showing";
+    rig.label->color.a = 1.0f;
+    rig.world.Steps(1);
+    EXPECT_EQ(rig.Played(), 2u);
+}
+
+}  // namespace
+}  // namespace sg
