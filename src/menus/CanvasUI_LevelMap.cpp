@@ -18,7 +18,11 @@ std::optional<int> ParseLabel(std::string_view label) {
     const auto first = label.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return std::nullopt;
     label = label.substr(first, label.find_last_not_of(kSpace) - first + 1);
-    if (label.front() == '+') label.remove_prefix(1);
+    // One sign at most: from_chars takes a minus but not a plus.
+    if (label.front() == '+') {
+        label.remove_prefix(1);
+        if (!label.empty() && label.front() == '-') return std::nullopt;
+    }
     int value = 0;
     const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), value);
     if (error != std::errc() || end != label.data() + label.size()) return std::nullopt;

@@ -188,7 +188,7 @@ TEST(LevelMap, TheLevelComesFromTheLabelNotThePosition) {
     } cases[] = {
         {"12", true, 11}, {" 7 ", true, 6}, {"\t3\n", true, 2}, {"+4", true, 3},
         {"", false, 0},   {"  ", false, 0}, {"abc", false, 0},  {"3x", false, 0},
-        {"1 2", false, 0}, {"99999999999", false, 0},
+        {"1 2", false, 0}, {"99999999999", false, 0}, {"+", false, 0}, {"+-3", false, 0},
     };
     for (const auto& c : cases) {
         MenuScene scene;
