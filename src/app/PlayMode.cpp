@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -125,10 +126,13 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     World& world = session.GetWorld();
     application.SetLog(&world.GetLog());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
+    auto ads = std::make_unique<SimulatedAds>(world);
+    world.SetAds(ads.get());
     session.Begin();
 
     const FramePacer pacer(screen.window->GetRefreshRate());
     const int framesToCapture = options.screenshot ? options.frames : 0;
+    bool captured = false, saved = false;
     Timestamp last = clock.Now();
     for (int frame = 1;; ++frame) {
         const Timestamp start = clock.Now();
@@ -137,14 +141,23 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         last = start;
         session.NoteQuit();
         screen.renderer->Draw(world, application.GetNotice());
-        if (frame == framesToCapture) return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
+        if (frame == framesToCapture) {
+            captured = true;
+            saved = SaveScreenshot(screen, *options.screenshot);
+            break;
+        }
         screen.window->Present();
         if (session.HasQuit()) break;
         pacer.Wait(clock, start);
     }
     // Closed or quit before the frames were played: capture what was shown last.
-    if (options.screenshot) return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
-    return 0;
+    if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
+
+    // The scene goes before the ad services it uses.
+    world.ClearScene();
+    world.SetAds(nullptr);
+    ads.reset();
+    return options.screenshot && !saved ? 1 : 0;
 }
 
 }  // namespace
