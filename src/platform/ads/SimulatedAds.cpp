@@ -24,7 +24,7 @@ namespace {
 constexpr int kOverlayOrder = 50;  // over the game's screens and notices
 constexpr Vector2 kScreenCentre{World::kScreenWidth * 0.5f, World::kScreenHeight * 0.5f};
 constexpr Vector2 kScreenSize{World::kScreenWidth, World::kScreenHeight};
-constexpr float kBannerHeight = 56.0f;   // points
+constexpr float kBannerHeight = 40.0f;  // points: clear of the buttons above it
 constexpr float kVideoBannerWidth = 480.0f;
 
 constexpr Color kBannerColor{0.16f, 0.18f, 0.24f, 0.95f};
@@ -271,7 +271,7 @@ void SimulatedAds::Impl::EnsureOverlay() {
     SceneObject& banner = Element(world_, root, "adBanner", {kScreenCentre.x, bannerY}, {World::kScreenWidth, kBannerHeight});
     banner.Add<Image>().sprite = Flat("adBanner", kBannerColor);
     Label(world_, banner, "adBannerText", {kScreenCentre.x, bannerY}, {World::kScreenWidth, kBannerHeight},
-          "AD  Mossy Mugs: coffee for busy gnomes", 22.0f, kLight);
+          "AD  Mossy Mugs: coffee for busy gnomes", 18.0f, kLight);
     banner.SetActive(false);
     banner_ = banner;
 
@@ -279,7 +279,7 @@ void SimulatedAds::Impl::EnsureOverlay() {
         Element(world_, root, "adVideoBanner", {kScreenCentre.x, bannerY}, {kVideoBannerWidth, kBannerHeight});
     videoBanner.Add<Image>().sprite = Flat("adVideoBanner", kVideoBannerColor);
     Label(world_, videoBanner, "adVideoBannerText", {kScreenCentre.x, bannerY}, {kVideoBannerWidth, kBannerHeight},
-          "AD  Pebble Racer 3", 22.0f, kLight);
+          "AD  Pebble Racer 3", 18.0f, kLight);
     videoBanner.SetActive(false);
     videoBanner_ = videoBanner;
 
