@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -50,10 +51,18 @@ FileContents PosixFileSystem::ReadFile(const std::string& path, std::size_t maxB
     } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         contents.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
     } else {
-        // Read to the end, whatever the size said, but never past the limit.
-        contents.bytes.resize(maxBytes + 1);
+        // Read to the end, whatever the size said (the file may grow meanwhile), but
+        // never past the limit: one byte more than the limit shows it was exceeded.
+        contents.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
         std::size_t total = 0;
         for (;;) {
+            if (total == contents.bytes.size()) {
+                if (total > maxBytes) {
+                    contents.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+                    break;
+                }
+                contents.bytes.resize(std::min(2 * total, maxBytes + 1));
+            }
             ssize_t count = ::read(descriptor, contents.bytes.data() + total, contents.bytes.size() - total);
             if (count < 0 && errno == EINTR) continue;
             if (count < 0) {
@@ -62,10 +71,6 @@ FileContents PosixFileSystem::ReadFile(const std::string& path, std::size_t maxB
             }
             if (count == 0) break;
             total += static_cast<std::size_t>(count);
-            if (total == contents.bytes.size()) {
-                contents.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
-                break;
-            }
         }
         if (contents.error.empty()) {
             contents.bytes.resize(total);
