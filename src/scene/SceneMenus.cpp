@@ -227,16 +227,16 @@ struct DefenderEntry {
     Color color;
 };
 
-// In the order of the shop strip; the figure's tool tells the kind, the plate helps.
+// In the order of the shop strip, each in its colour on the field and on the strip.
 constexpr std::array<DefenderEntry, 8> kDefenderEntries{{
-    {EWarriorType::Worker, "Worker", "A mushroom every 30 s; tap it for 90.", {0.0f, 0.62f, 0.45f, 1.0f}},
-    {EWarriorType::Warrior, "Warrior", "Axe fighter: holds the lane and strikes up close.", {0.84f, 0.37f, 0.0f, 1.0f}},
-    {EWarriorType::Archer, "Archer", "Shoots arrows up to five cells ahead.", {0.34f, 0.71f, 0.91f, 1.0f}},
-    {EWarriorType::Knife, "Knife thrower", "Cheap blade; keep it behind a wall.", {0.80f, 0.47f, 0.65f, 1.0f}},
-    {EWarriorType::Fence, "Fence", "Blocks the lane and holds creatures up.", {0.60f, 0.50f, 0.36f, 1.0f}},
-    {EWarriorType::Barrel, "Barrel", "A wall until lit; then it scorches and explodes.", {0.55f, 0.35f, 0.20f, 1.0f}},
-    {EWarriorType::GirlTorch, "Torch girl", "Torch fighter; lights barrels ahead.", {0.90f, 0.62f, 0.0f, 1.0f}},
-    {EWarriorType::Rifle, "Rifleman", "Heavy shots up to five cells ahead.", {0.0f, 0.45f, 0.70f, 1.0f}},
+    {EWarriorType::Worker, "Worker", "A mushroom every 30 s; tap it for 90.", {0.94f, 0.89f, 0.26f, 1.0f}},
+    {EWarriorType::Warrior, "Warrior", "Axe fighter: holds the lane and strikes up close.", {0.0f, 0.45f, 0.70f, 1.0f}},
+    {EWarriorType::Archer, "Archer", "Shoots arrows up to five cells ahead.", {0.0f, 0.62f, 0.45f, 1.0f}},
+    {EWarriorType::Knife, "Knife thrower", "Cheap blade; keep it behind a wall.", {0.34f, 0.71f, 0.91f, 1.0f}},
+    {EWarriorType::Fence, "Fence", "Blocks the lane and holds creatures up.", {0.78f, 0.60f, 0.38f, 1.0f}},
+    {EWarriorType::Barrel, "Barrel", "A wall until lit; then it scorches and explodes.", {0.58f, 0.35f, 0.17f, 1.0f}},
+    {EWarriorType::GirlTorch, "Torch girl", "Torch fighter; lights barrels ahead.", {0.80f, 0.47f, 0.65f, 1.0f}},
+    {EWarriorType::Rifle, "Rifleman", "Heavy shots up to five cells ahead.", {0.32f, 0.32f, 0.38f, 1.0f}},
 }};
 
 struct CreatureEntry {
@@ -246,13 +246,14 @@ struct CreatureEntry {
     Color color;
 };
 
-// In the order of the unit table. Picture variants 8 to 12 are the creatures' glyphs.
+// In the order of the unit table, each in the colour of its model. Picture variants 8 to
+// 12 are the creatures' glyphs.
 constexpr std::array<CreatureEntry, 5> kCreatureEntries{{
-    {"cockroach", "Cockroach", "Hard shell, but it burns.", {0.45f, 0.30f, 0.18f, 1.0f}},
-    {"insect", "Insect", "Fragile, but quick to strike.", {0.55f, 0.60f, 0.20f, 1.0f}},
-    {"juggernaut", "Juggernaut", "Huge and slow to fall.", {0.40f, 0.36f, 0.52f, 1.0f}},
-    {"reptile", "Reptile", "Scaly and stubborn.", {0.20f, 0.50f, 0.45f, 1.0f}},
-    {"creatureSlug", "Creature slug", "Slow and soft: the first foe.", {0.62f, 0.45f, 0.58f, 1.0f}},
+    {"cockroach", "Cockroach", "Hard shell, but it burns.", {0.40f, 0.23f, 0.11f, 1.0f}},
+    {"insect", "Insect", "Fragile, but quick to strike.", {0.90f, 0.62f, 0.0f, 1.0f}},
+    {"juggernaut", "Juggernaut", "Huge and slow to fall.", {0.42f, 0.46f, 0.55f, 1.0f}},
+    {"reptile", "Reptile", "Scaly and stubborn.", {0.84f, 0.37f, 0.0f, 1.0f}},
+    {"creatureSlug", "Creature slug", "Slow and soft: the first foe.", {0.74f, 0.80f, 0.40f, 1.0f}},
 }};
 constexpr int kFirstCreatureVariant = 8;
 
