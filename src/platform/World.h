@@ -34,7 +34,7 @@
 namespace sg {
 
 class Animator;
-struct AdServices;
+class AdServices;
 class FileSystem;
 class BoxCollider;
 class Camera;
