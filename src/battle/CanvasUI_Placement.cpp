@@ -98,7 +98,9 @@ void CanvasUI::CollectMushroom(MushroomS& mushroom, Vector2 screenPosition) {
     mushroom.GetObject().SetActive(false);
     AddMushroom(kMushroomValue);
     if (lblMushAddCount) {
-        lblMushAddCount->text = "+" + std::to_string(kMushroomValue);
+        std::string label = std::to_string(kMushroomValue);
+        label.insert(0, 1, '+');
+        lblMushAddCount->text = std::move(label);
         lblMushAddCount->GetTransform().SetPosition({screenPosition.x, screenPosition.y, 0.0f});
         lblMushAddCount->color.a = 1.0f;
         lblMushAddCount->GetObject().SetActive(true);

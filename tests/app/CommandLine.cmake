@@ -4,7 +4,7 @@ set(SG_APP_DATA ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
 set(SG_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scripts)
 
 function(sg_cli_test name)
-  cmake_parse_arguments(T "SAME_AS_SECOND_RUN;EMPTY_STDOUT" "CODE;STDOUT;STDERR" "COMMAND" ${ARGN})
+  cmake_parse_arguments(T "SAME_AS_SECOND_RUN;EMPTY_STDOUT" "CODE;STDOUT;STDERR;FRESH_DIR" "COMMAND" ${ARGN})
   string(JOIN "|" joined ${T_COMMAND})
   set(args -DPROGRAM=$<TARGET_FILE:shroomguard> "-DARGUMENTS=${joined}" -DEXPECT_CODE=${T_CODE})
   if(DEFINED T_STDOUT)
@@ -15,6 +15,9 @@ function(sg_cli_test name)
   endif()
   if(T_SAME_AS_SECOND_RUN)
     list(APPEND args -DSAME_AS_SECOND_RUN=ON)
+  endif()
+  if(DEFINED T_FRESH_DIR)
+    list(APPEND args "-DFRESH_DIR=${T_FRESH_DIR}")
   endif()
   if(T_EMPTY_STDOUT)
     list(APPEND args -DEXPECT_EMPTY_STDOUT=ON)
@@ -33,6 +36,6 @@ sg_cli_test(script_malformed CODE 2 COMMAND script ${SG_SCRIPTS}/malformed.sgs -
 sg_cli_test(script_missing_file CODE 2 COMMAND script ${SG_SCRIPTS}/nowhere.sgs --data-dir ${SG_APP_DATA}
             STDERR "cannot open script")
 sg_cli_test(script_step50 CODE 0 COMMAND script ${SG_SCRIPTS}/step50.sgs --data-dir=${SG_APP_DATA}/a
-            STDOUT "^\\{\"step\":50,\"gameTime\":1\\.0,")
+            FRESH_DIR ${SG_APP_DATA}/a STDOUT "^\\{\"step\":50,\"gameTime\":1\\.0,")
 sg_cli_test(script_same_seed_same_dumps CODE 0 COMMAND script ${SG_SCRIPTS}/waves.sgs --seed 7 --data-dir ${SG_APP_DATA}/b
-            SAME_AS_SECOND_RUN)
+            FRESH_DIR ${SG_APP_DATA}/b SAME_AS_SECOND_RUN)

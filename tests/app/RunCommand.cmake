@@ -1,6 +1,14 @@
 # Runs one command and checks its exit code and output.
 #   cmake -DPROGRAM=path -DARGUMENTS="a|b|c" -DEXPECT_CODE=N [-DEXPECT_STDOUT=regex] [-DEXPECT_STDERR=regex]
 #         [-DEXPECT_STDERR_LINES=N] [-DSAME_AS_SECOND_RUN=ON] -P RunCommand.cmake
+#   -DFRESH_DIR=path empties that folder before every run (a data folder, so saves of one
+#   run cannot change the next).
+macro(sg_fresh_dir)
+  if(DEFINED FRESH_DIR)
+    file(REMOVE_RECURSE "${FRESH_DIR}")
+  endif()
+endmacro()
+sg_fresh_dir()
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 set(COMMAND ${PROGRAM} ${arguments})
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -17,7 +25,15 @@ if(DEFINED EXPECT_EMPTY_STDOUT AND NOT out STREQUAL "")
   message(FATAL_ERROR "stdout should be empty:\n${out}")
 endif()
 if(SAME_AS_SECOND_RUN)
-  string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+  #   -DFRESH_DIR=path empties that folder before every run (a data folder, so saves of one
+#   run cannot change the next).
+macro(sg_fresh_dir)
+  if(DEFINED FRESH_DIR)
+    file(REMOVE_RECURSE "${FRESH_DIR}")
+  endif()
+endmacro()
+sg_fresh_dir()
+string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 set(COMMAND ${PROGRAM} ${arguments})
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
   if(NOT out STREQUAL out2)
