@@ -1,4 +1,5 @@
-// The 2D painter: every shape is queued as triangles and drawn in one geometry call.
+// The 2D painter: shapes are queued as triangles and rectangle fills and drawn in
+// their order with as few calls as that allows.
 #include "platform/sdl/Painter.h"
 
 #include <algorithm>
@@ -6,11 +7,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/World.h"
+
 namespace sg {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kPointsPerArcSegment = 4.0f;  // coarse enough to stay cheap, fine enough to look round
+// A rectangle fill costs a call of its own but no per-pixel edge tests: it pays from
+// about this area on (square points).
+constexpr float kRectFillArea = 4000.0f;
+// Triangles whose bounding box is larger than this (square points) are cut into bands.
+constexpr float kBandedArea = 2500.0f;
+constexpr float kBandPoints = 24.0f;  // height of a band
 
 int ArcSegments(float radius, float radians) {
     return std::clamp(static_cast<int>(std::abs(radians) * radius / kPointsPerArcSegment), 4, 48);
@@ -26,27 +35,50 @@ SDL_Color ToSdlColor(Color color, float alpha) {
 
 void Painter::Push(Vector2 p, SDL_Color color) { vertices_.push_back({{p.x, p.y}, color, {0.0f, 0.0f}}); }
 
+void Painter::NoteTriangles(std::size_t firstVertex) {
+    if (!commands_.empty() && !commands_.back().isRect) {
+        commands_.back().vertexCount = vertices_.size() - commands_.back().firstVertex;
+        return;
+    }
+    Command command;
+    command.firstVertex = firstVertex;
+    command.vertexCount = vertices_.size() - firstVertex;
+    commands_.push_back(command);
+}
+
 void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
     const SDL_Color sdl = ToSdlColor(color, alpha_);
     if (sdl.a == 0) return;
+    const std::size_t first = vertices_.size();
     Push(a, sdl);
     Push(b, sdl);
     Push(c, sdl);
+    NoteTriangles(first);
 }
 
 void Painter::FillFan(const std::vector<Vector2>& points, Color color) {
     const SDL_Color sdl = ToSdlColor(color, alpha_);
     if (sdl.a == 0 || points.size() < 3) return;
+    const std::size_t first = vertices_.size();
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         Push(points[0], sdl);
         Push(points[i], sdl);
         Push(points[i + 1], sdl);
     }
+    NoteTriangles(first);
 }
 
 void Painter::FillRect(const Box2& box, Color color) {
     if (box.w <= 0.0f || box.h <= 0.0f) return;
-    FillFan({{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}}, color);
+    if (box.w * box.h < kRectFillArea) {
+        FillFan({{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}}, color);
+        return;
+    }
+    Command command;
+    command.isRect = true;
+    command.rect = {box.x, box.y, box.w, box.h};
+    command.color = ToSdlColor(color, alpha_);
+    if (command.color.a > 0) commands_.push_back(command);
 }
 
 void Painter::FillEllipse(Vector2 centre, Vector2 radii, Color color, float fromRadians, float toRadians) {
@@ -69,20 +101,29 @@ void Painter::FillRoundedRect(const Box2& box, float radius, Color color) {
         FillRect(box, color);
         return;
     }
-    // The outline walks the four corner arcs; the rectangle is convex, so a fan fills it.
-    const std::array<Vector2, 4> corners{{{box.x + box.w - radius, box.y + box.h - radius},
-                                          {box.x + radius, box.y + box.h - radius},
-                                          {box.x + radius, box.y + radius},
-                                          {box.x + box.w - radius, box.y + radius}}};
-    const int segments = ArcSegments(radius, kPi * 0.5f);
-    std::vector<Vector2> points{box.Centre()};
-    for (int corner = 0; corner < 4; ++corner)
-        for (int i = 0; i <= segments; ++i) {
-            const float a = kPi * 0.5f * (static_cast<float>(corner) + static_cast<float>(i) / segments);
-            points.push_back({corners[corner].x + radius * std::cos(a), corners[corner].y + radius * std::sin(a)});
-        }
-    points.push_back(points[1]);
-    FillFan(points, color);
+    // A middle column, two side columns and four quarter discs: no triangle spans the
+    // whole shape, so none has a large bounding box.
+    FillRect({box.x + radius, box.y, box.w - 2.0f * radius, box.h}, color);
+    FillRect({box.x, box.y + radius, radius, box.h - 2.0f * radius}, color);
+    FillRect({box.x + box.w - radius, box.y + radius, radius, box.h - 2.0f * radius}, color);
+    const Vector2 r{radius, radius};
+    FillEllipse({box.x + box.w - radius, box.y + box.h - radius}, r, color, 0.0f, kPi * 0.5f);
+    FillEllipse({box.x + radius, box.y + box.h - radius}, r, color, kPi * 0.5f, kPi);
+    FillEllipse({box.x + radius, box.y + radius}, r, color, kPi, kPi * 1.5f);
+    FillEllipse({box.x + box.w - radius, box.y + radius}, r, color, kPi * 1.5f, kPi * 2.0f);
+}
+
+void Painter::DrawRoundedOutline(const Box2& box, float radius, float thickness, Color color) {
+    radius = std::clamp(radius, thickness, std::min(box.w, box.h) * 0.5f);
+    FillRect({box.x + radius, box.y, box.w - 2.0f * radius, thickness}, color);
+    FillRect({box.x + radius, box.y + box.h - thickness, box.w - 2.0f * radius, thickness}, color);
+    FillRect({box.x, box.y + radius, thickness, box.h - 2.0f * radius}, color);
+    FillRect({box.x + box.w - thickness, box.y + radius, thickness, box.h - 2.0f * radius}, color);
+    const float arc = radius - thickness * 0.5f;
+    DrawArc({box.x + box.w - radius, box.y + box.h - radius}, arc, thickness, 0.0f, kPi * 0.5f, color);
+    DrawArc({box.x + radius, box.y + box.h - radius}, arc, thickness, kPi * 0.5f, kPi, color);
+    DrawArc({box.x + radius, box.y + radius}, arc, thickness, kPi, kPi * 1.5f, color);
+    DrawArc({box.x + box.w - radius, box.y + radius}, arc, thickness, kPi * 1.5f, kPi * 2.0f, color);
 }
 
 void Painter::DrawLine(Vector2 from, Vector2 to, float thickness, Color color) {
@@ -104,23 +145,92 @@ void Painter::DrawArc(Vector2 centre, float radius, float thickness, float fromR
     }
 }
 
-void DrawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) {
-    auto opaque = [&](std::size_t first) {
-        return vertices[first].color.a == 255 && vertices[first + 1].color.a == 255 && vertices[first + 2].color.a == 255;
+namespace {
+
+// Appends the part of triangle (a, b, c) between heights top and bottom, as a fan.
+void AppendBandPiece(std::vector<SDL_Vertex>& out, const std::array<SDL_FPoint, 3>& corners, float top, float bottom,
+                     SDL_Color color) {
+    std::array<SDL_FPoint, 8> polygon{};
+    std::array<SDL_FPoint, 8> clipped{};
+    int count = 3;
+    for (int i = 0; i < 3; ++i) polygon[i] = corners[i];
+    // Clips against y >= top, then against y <= bottom.
+    auto clip = [&](float limit, bool keepBelow) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const SDL_FPoint p = polygon[i], q = polygon[(i + 1) % count];
+            const bool pIn = keepBelow ? p.y >= limit : p.y <= limit;
+            const bool qIn = keepBelow ? q.y >= limit : q.y <= limit;
+            if (pIn) clipped[kept++] = p;
+            if (pIn != qIn) {
+                const float t = (limit - p.y) / (q.y - p.y);
+                clipped[kept++] = {p.x + (q.x - p.x) * t, limit};
+            }
+        }
+        count = kept;
+        polygon = clipped;
     };
+    clip(top, true);
+    if (count >= 3) clip(bottom, false);
+    for (int i = 1; i + 1 < count; ++i) {
+        out.push_back({polygon[0], color, {0.0f, 0.0f}});
+        out.push_back({polygon[i], color, {0.0f, 0.0f}});
+        out.push_back({polygon[i + 1], color, {0.0f, 0.0f}});
+    }
+}
+
+void AppendBanded(std::vector<SDL_Vertex>& out, const SDL_Vertex* triangle) {
+    const std::array<SDL_FPoint, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
+    const float top = std::min({corners[0].y, corners[1].y, corners[2].y});
+    const float bottom = std::max({corners[0].y, corners[1].y, corners[2].y});
+    const float left = std::min({corners[0].x, corners[1].x, corners[2].x});
+    const float right = std::max({corners[0].x, corners[1].x, corners[2].x});
+    if (bottom < 0.0f || top > World::kScreenHeight || right < 0.0f || left > World::kScreenWidth) return;
+    if ((bottom - top) * (right - left) <= kBandedArea || bottom - top <= kBandPoints) {
+        out.insert(out.end(), triangle, triangle + 3);
+        return;
+    }
+    // Only the bands on the screen: a field's ground reaches far beyond it.
+    const float last = std::min(bottom, World::kScreenHeight);
+    for (float y = std::max(top, 0.0f); y < last; y += kBandPoints)
+        AppendBandPiece(out, corners, y, std::min(y + kBandPoints, last), triangle[0].color);
+}
+
+bool IsOpaque(const SDL_Vertex* triangle) {
+    return triangle[0].color.a == 255 && triangle[1].color.a == 255 && triangle[2].color.a == 255;
+}
+
+}  // namespace
+
+void DrawTriangles(SDL_Renderer* renderer, const SDL_Vertex* vertices, std::size_t count,
+                   std::vector<SDL_Vertex>& scratch) {
     std::size_t begin = 0;
-    while (begin + 3 <= vertices.size()) {
-        const bool runOpaque = opaque(begin);
-        std::size_t end = begin + 3;
-        while (end + 3 <= vertices.size() && opaque(end) == runOpaque) end += 3;
-        SDL_SetRenderDrawBlendMode(renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data() + begin, static_cast<int>(end - begin), nullptr, 0);
+    while (begin + 3 <= count) {
+        const bool opaque = IsOpaque(vertices + begin);
+        scratch.clear();
+        std::size_t end = begin;
+        while (end + 3 <= count && IsOpaque(vertices + end) == opaque) {
+            AppendBanded(scratch, vertices + end);
+            end += 3;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (!scratch.empty())
+            SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
         begin = end;
     }
 }
 
 void Painter::Flush(SDL_Renderer* renderer) {
-    DrawTriangles(renderer, vertices_);
+    for (const Command& command : commands_) {
+        if (!command.isRect) {
+            DrawTriangles(renderer, vertices_.data() + command.firstVertex, command.vertexCount, run_);
+            continue;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, command.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderFillRectF(renderer, &command.rect);
+    }
+    commands_.clear();
     vertices_.clear();
 }
 

@@ -1,4 +1,5 @@
-// Flat 2D drawing in logical points: filled shapes become triangles for SDL_RenderGeometry.
+// Flat 2D drawing in logical points: shapes become triangles for SDL_RenderGeometry,
+// large axis-aligned rectangles become rectangle fills.
 #pragma once
 
 #include <vector>
@@ -18,15 +19,20 @@ struct Box2 {
 
 [[nodiscard]] SDL_Color ToSdlColor(Color color, float alpha = 1.0f);
 
-// Draws a list of triangles (three vertices each) in order. Opaque runs go without
-// blending: the software renderer fills those directly, but blends each triangle
-// through a scratch surface.
-void DrawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices);
+// Draws a list of uniformly coloured triangles (three vertices each) in order.
+// SDL's software renderer tests every pixel of a triangle's bounding box, so large
+// triangles are cut into bands first; and opaque runs go without blending, which
+// it fills directly.
+// `scratch` holds the cut pieces.
+void DrawTriangles(SDL_Renderer* renderer, const SDL_Vertex* vertices, std::size_t count,
+                   std::vector<SDL_Vertex>& scratch);
 
 class Painter {
 public:
     void FillRect(const Box2& box, Color color);
     void FillRoundedRect(const Box2& box, float radius, Color color);
+    // A ring along the edge of a rounded rectangle, inside it.
+    void DrawRoundedOutline(const Box2& box, float radius, float thickness, Color color);
     void FillCircle(Vector2 centre, float radius, Color color);
     void FillEllipse(Vector2 centre, Vector2 radii, Color color, float fromRadians, float toRadians);
     // A convex polygon, or one that every corner sees from its first point.
@@ -38,14 +44,24 @@ public:
     // Everything drawn from here on is faded by this factor (canvas groups).
     void SetAlpha(float alpha) noexcept { alpha_ = alpha; }
 
-    // Draws what was queued and empties the queue.
+    // Draws what was queued, in order, and empties the queue.
     void Flush(SDL_Renderer* renderer);
-    [[nodiscard]] bool IsEmpty() const noexcept { return vertices_.empty(); }
 
 private:
+    // Queued in drawing order: runs of triangles and single rectangle fills.
+    struct Command {
+        bool isRect = false;
+        std::size_t firstVertex = 0, vertexCount = 0;
+        SDL_FRect rect{};
+        SDL_Color color{};
+    };
+
     void Push(Vector2 p, SDL_Color color);
+    void NoteTriangles(std::size_t firstVertex);
 
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> run_;  // scratch for one run of triangles
     float alpha_ = 1.0f;
 };
 

@@ -59,16 +59,6 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &pixelsPerPoint_, &scaleY);
     if (pixelsPerPoint_ <= 0.0f) pixelsPerPoint_ = 1.0f;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
-    const SDL_Color sky = ToSdlColor(kBackground);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, sky.a);
-    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
-    SDL_RenderFillRectF(renderer_, &screen);
-    painter_.SetAlpha(1.0f);
-
-    DrawField(world);
 
     std::vector<const SceneObject*> canvases;
     for (const SceneObject* root : world.GetRoots())
@@ -76,7 +66,28 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
     std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->Get<Canvas>()->order < b->Get<Canvas>()->order;
     });
-    for (const SceneObject* canvas : canvases) DrawUiTree(*canvas, 1.0f);
+    uiItems_.clear();
+    for (const SceneObject* canvas : canvases) CollectUi(*canvas, 1.0f);
+    // Nothing under the top-most opaque screen-filling panel can be seen (the menus
+    // hide the field), and every layer costs its area in the software renderer.
+    std::size_t firstItem = uiItems_.size();
+    while (firstItem > 0 && !CoversScreen(uiItems_[firstItem - 1])) --firstItem;
+    const bool covered = firstItem > 0;
+    if (covered) --firstItem;
+
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars
+    if (covered) {
+        triangles_.clear();
+    } else {
+        const SDL_Color sky = ToSdlColor(kBackground);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, sky.a);
+        const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
+        SDL_RenderFillRectF(renderer_, &screen);
+        DrawField(world);
+    }
+    for (std::size_t i = firstItem; i < uiItems_.size(); ++i) DrawUiItem(uiItems_[i]);
     painter_.SetAlpha(1.0f);
     if (!notice.empty()) DrawNotice(notice);
     painter_.Flush(renderer_);
@@ -98,7 +109,7 @@ void SceneRenderer::DrawField(const World& world) {
     fieldVertices_.reserve(triangles_.size() * 3);
     for (const FieldTriangle& t : triangles_)
         for (const SDL_FPoint& p : t.corners) fieldVertices_.push_back({p, t.color, {0.0f, 0.0f}});
-    DrawTriangles(renderer_, fieldVertices_);
+    DrawTriangles(renderer_, fieldVertices_.data(), fieldVertices_.size(), bandedVertices_);
 }
 
 void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camera) {
@@ -174,30 +185,44 @@ void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camer
 
 // --- The UI ---
 
-void SceneRenderer::DrawUiTree(const SceneObject& object, float alpha) {
+void SceneRenderer::CollectUi(const SceneObject& object, float alpha) {
     if (!object.IsActive() || object.IsDestroyed()) return;
     if (const CanvasGroup* group = object.Get<CanvasGroup>()) alpha *= group->GetAlpha();
     if (alpha <= 0.0f) return;
+    uiItems_.push_back({&object, alpha});
+    for (const SceneObject* child : object.GetChildren()) CollectUi(*child, alpha);
+}
 
+bool SceneRenderer::CoversScreen(const UiItem& item) const {
+    const Image* image = item.object->Get<Image>();
+    const UIRect* rect = item.object->Get<UIRect>();
+    if (!image || !rect || !image->sprite || image->sprite->shape != SpriteShape::Rectangle) return false;
+    if (ToSdlColor(image->sprite->color, image->tint.a * item.alpha).a < 255) return false;
+    const Box2 box = BoxOf(*item.object, rect->size);
+    return box.x <= 0.0f && box.y <= 0.0f && box.x + box.w >= World::kScreenWidth &&
+           box.y + box.h >= World::kScreenHeight;
+}
+
+void SceneRenderer::DrawUiItem(const UiItem& item) {
+    const SceneObject& object = *item.object;
     const UIRect* rect = object.Get<UIRect>();
-    const Text* text = object.Get<Text>();
     if (rect) {
         const Box2 box = BoxOf(object, rect->size);
-        painter_.SetAlpha(alpha);
+        painter_.SetAlpha(item.alpha);
         if (const Image* image = object.Get<Image>(); image && image->sprite) DrawSprite(painter_, *image->sprite, box, image->tint);
         if (const FillBar* bar = object.Get<FillBar>()) {
             painter_.FillRect(box, bar->backColor);
             painter_.FillRect({box.x, box.y, box.w * bar->GetFraction(), box.h}, bar->fillColor);
         }
     }
+    const Text* text = object.Get<Text>();
     if (text && !text->text.empty()) {
         // A label without a rect is centred on its position at its natural size.
         const Box2 box = rect ? BoxOf(object, rect->size)
                               : BoxOf(object, text_.Measure(text->text, text->size, text->bold, pixelsPerPoint_));
         painter_.Flush(renderer_);
-        text_.Draw(renderer_, *text, box, alpha, pixelsPerPoint_);
+        text_.Draw(renderer_, *text, box, item.alpha, pixelsPerPoint_);
     }
-    for (const SceneObject* child : object.GetChildren()) DrawUiTree(*child, alpha);
 }
 
 void SceneRenderer::DrawNotice(std::string_view notice) {

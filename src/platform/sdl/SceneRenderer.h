@@ -35,15 +35,25 @@ private:
 
     void DrawField(const World& world);
     void CollectModels(const SceneObject& object, const Camera& camera);
-    void DrawUiTree(const SceneObject& object, float alpha);
+    // A UI element to draw, with the alpha of the canvas groups above it.
+    struct UiItem {
+        const SceneObject* object;
+        float alpha;
+    };
+
+    void CollectUi(const SceneObject& object, float alpha);
+    [[nodiscard]] bool CoversScreen(const UiItem& item) const;
+    void DrawUiItem(const UiItem& item);
     void DrawNotice(std::string_view notice);
 
     SDL_Renderer* renderer_;
     TextCache text_;
     Painter painter_;
     float pixelsPerPoint_ = 1.0f;
+    std::vector<UiItem> uiItems_;
     std::vector<FieldTriangle> triangles_;
     std::vector<SDL_Vertex> fieldVertices_;
+    std::vector<SDL_Vertex> bandedVertices_;  // the field's triangles cut into bands
     std::vector<Vector3> worldCorners_;   // of the shape being collected
     std::vector<Vector3> screenCorners_;  // x, y in points and the view depth
 };

@@ -41,9 +41,9 @@ std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner) {
 void DrawPlate(Painter& p, const Box2& box, Color color, Color detail) {
     if (color.a <= 0.0f) return;
     const float radius = std::min(box.w, box.h) * kCornerShare;
-    p.FillRoundedRect(box, radius, detail);
     const Box2 inner = box.Inset(kOutlinePoints);
     p.FillRoundedRect(inner, radius - kOutlinePoints, color);
+    p.DrawRoundedOutline(box, radius, kOutlinePoints, detail);
     // A lighter upper half gives the plate a little relief.
     p.FillRoundedRect({inner.x + 3.0f, inner.y + 2.0f, inner.w - 6.0f, inner.h * 0.42f}, radius * 0.6f,
                       {1.0f, 1.0f, 1.0f, 0.14f * color.a});
@@ -191,8 +191,8 @@ void DrawSprite(Painter& p, const Sprite& sprite, const Box2& box, Color tint) {
             return;
         case SpriteShape::Circle: {
             const float r = std::min(box.w, box.h) * 0.5f;
-            p.FillCircle(box.Centre(), r, WithAlpha(detail, color.a));
             p.FillCircle(box.Centre(), r - kOutlinePoints, color);
+            p.DrawArc(box.Centre(), r - kOutlinePoints * 0.5f, kOutlinePoints, 0.0f, 2.0f * kPi, WithAlpha(detail, color.a));
             p.FillEllipse(box.Centre() - Vector2(0.0f, r * 0.15f), {r * 0.7f, r * 0.55f},
                           {1.0f, 1.0f, 1.0f, 0.12f * color.a}, kPi, 2.0f * kPi);
             return;
