@@ -1,6 +1,7 @@
 // Runs one scenario script and checks its dumps, exit code and errors against the
 // expectations written in the script's own comments:
-//   #> {json}     after a dump: the dump must contain this JSON (as a subset)
+//   #> {json}     after a dump: the dump must contain this JSON (as a subset); several
+//                 such lines after one dump must all hold
 //   #! exit N     the expected exit code (default 0)
 //   #! stderr T   standard error must contain T
 //   #! seed N     run with this seed
@@ -25,7 +26,7 @@ using nlohmann::json;
 namespace {
 
 struct Expectations {
-    std::vector<std::optional<json>> dumps;  // one entry per dump command, in order
+    std::vector<std::vector<json>> dumps;  // per dump command, in order: what it must contain
     int exitCode = 0;
     std::vector<std::string> stderrTexts;
     std::uint32_t seed = 1;
@@ -55,7 +56,7 @@ bool ReadExpectations(const std::string& path, Expectations& out, std::string& e
                 return false;
             }
             try {
-                out.dumps.back() = json::parse(text.substr(2));
+                out.dumps.back().push_back(json::parse(text.substr(2)));
             } catch (const std::exception& e) {
                 error = "line " + std::to_string(number) + ": bad expectation JSON: " + e.what();
                 return false;
@@ -168,8 +169,7 @@ int main(int argc, char** argv) {
     std::string line;
     std::size_t index = 0;
     while (std::getline(lines, line)) {
-        if (index < expected.dumps.size() && expected.dumps[index]) {
-            std::string why;
+        if (index < expected.dumps.size() && !expected.dumps[index].empty()) {
             json actual;
             try {
                 actual = json::parse(line);
@@ -178,7 +178,10 @@ int main(int argc, char** argv) {
                 ++index;
                 continue;
             }
-            if (!Matches(*expected.dumps[index], actual, "dump " + std::to_string(index + 1), why)) fail(why);
+            for (const json& part : expected.dumps[index]) {
+                std::string why;
+                if (!Matches(part, actual, "dump " + std::to_string(index + 1), why)) fail(why);
+            }
         }
         ++index;
     }
