@@ -74,7 +74,7 @@ void EnemyS::StepAlive() {
 }
 
 void EnemyS::StepDead() {
-    GetTransform().Translate(kWorldUp * (-kSinkSpeed * Time::fixedStep));
+    GetTransform().Translate(GetTransform().Up() * (-kSinkSpeed * Time::fixedStep));
     const float scale = GetWorld().GetTime().GetScale();
     if (dtDead && scale > 0.0f && GetWorld().Now() - *dtDead >= kRemoveAfterDeathSeconds / scale) {
         if (canvasUI) canvasUI->RemoveEnemy(*this);
