@@ -15,7 +15,7 @@ namespace sg {
 namespace {
 
 constexpr Color kGrass{0.40f, 0.56f, 0.31f, 1.0f};
-constexpr Color kPath{0.55f, 0.45f, 0.32f, 1.0f};  // the lane's trodden earth, left when a row is closed
+constexpr Color kPath{0.55f, 0.45f, 0.32f, 1.0f};  // the lane's trodden earth
 constexpr Color kCellLight{0.86f, 0.78f, 0.56f, 1.0f};
 constexpr Color kCellDark{0.78f, 0.69f, 0.47f, 1.0f};
 constexpr Color kHole{0.18f, 0.13f, 0.10f, 1.0f};
@@ -33,12 +33,6 @@ void BuildGround(World& world, SceneObject& field) {
     SceneObject& ground = world.CreateObject("ground", &field);
     ground.Add<Model>().shapes.push_back(FlatBox({8.5f, -0.05f, 191.0f}, {30.0f, 0.1f, 56.0f}, kGrass));
 
-    SceneObject& paths = world.CreateObject("lanes", &field);
-    Model& model = paths.Add<Model>();
-    const float pathLength = layout::kLoseLineZ - layout::kFieldNearZ;
-    for (float x : layout::kRowX)
-        model.shapes.push_back(FlatBox({x, 0.005f, layout::kFieldNearZ + pathLength * 0.5f}, {1.96f, 0.01f, pathLength}, kPath));
-
     // The defenders' end: a strip on the ground and a low palisade behind it.
     SceneObject& loseLine = world.CreateObject("loseLine", &field);
     loseLine.GetTransform().SetPosition({layout::kFieldCentreX, 0.0f, layout::kLoseLineZ});
@@ -47,6 +41,16 @@ void BuildGround(World& world, SceneObject& field) {
     for (int post = 0; post < 12; ++post)
         line.shapes.push_back(Shape{ShapeKind::Cylinder, {-5.5f + static_cast<float>(post), 0.35f, 1.3f}, {0.22f, 0.7f, 0.22f}, kPalisade});
     line.shapes.push_back(FlatBox({0.0f, 0.45f, 1.3f}, {11.5f, 0.12f, 0.1f}, kPalisade));
+}
+
+// The lane's path from spawn to lose line; a closed row takes it away, so the lane
+// is plain grass where nothing can stand or come.
+SceneObject& BuildPath(World& world, SceneObject& row, int rowNumber, float x) {
+    SceneObject& path = world.CreateObject("lane_r" + std::to_string(rowNumber), &row);
+    const float length = layout::kLoseLineZ - layout::kFieldNearZ;
+    path.GetTransform().SetPosition({x, 0.0f, layout::kFieldNearZ + length * 0.5f});
+    path.Add<Model>().shapes.push_back(FlatBox({0.0f, 0.005f, 0.0f}, {1.96f, 0.01f, length}, kPath));
+    return path;
 }
 
 SceneObject& BuildCell(World& world, SceneObject& row, int rowNumber, int column, float x) {
@@ -87,6 +91,7 @@ void BuildField(SceneBuild& build) {
         std::vector<Ref<SceneObject>>& list = *rows[index];
         for (int column = 0; column < layout::kCellsPerRow; ++column)
             list.emplace_back(BuildCell(world, row, rowNumber, column, x));
+        list.emplace_back(BuildPath(world, row, rowNumber, x));
         // The marker is in its row's list, so a closed row spawns nothing.
         CubeSCreateWarrior& spawn = BuildSpawnMarker(world, row, rowNumber, x);
         list.emplace_back(spawn.GetObject());

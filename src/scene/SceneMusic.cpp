@@ -34,8 +34,14 @@ enum class Voice { Pluck, Lead, Bass, Marimba, Pad, SoftSaw };
 class Score {
 public:
     explicit Score(float beatsPerMinute)
-        : beat_(60.0f / beatsPerMinute), out_(beat_ * static_cast<float>(kBars * kBeatsPerBar)) {
+        : beat_(60.0f / beatsPerMinute),
+          out_(beat_ * static_cast<float>(kBars * kBeatsPerBar)),
+          kick_(synth::RenderTone(Tone{0.24f, 130.0f, 45.0f, Wave::Sine, {0.002f, 14.0f, 0.03f}, 1.0f})),
+          snare_(synth::RenderNoise(Noise{0.16f, 6000.0f, 2500.0f, false, {0.001f, 22.0f, 0.03f}, 1.0f}, 1001u)),
+          hat_(synth::RenderNoise(Noise{0.045f, 7000.0f, 7000.0f, true, {0.0005f, 70.0f, 0.01f}, 1.0f}, 1002u)) {
         out_.SetWrap(true);
+        const std::vector<float> body = synth::RenderTone(Tone{0.08f, 200.0f, 170.0f, Wave::Triangle, {0.001f, 30.0f, 0.02f}, 0.5f});
+        for (std::size_t i = 0; i < body.size() && i < snare_.size(); ++i) snare_[i] += body[i];
     }
 
     [[nodiscard]] float Beat() const noexcept { return beat_; }
@@ -44,16 +50,10 @@ public:
     void Note(Voice voice, int midi, float beat, float beats, float gain) {
         out_.AddSamples(Rendered(voice, midi, beats), beat * beat_, gain);
     }
-    void Kick(float beat, float gain) {
-        out_.Add(Tone{0.24f, 130.0f, 45.0f, Wave::Sine, {0.002f, 14.0f, 0.03f}, gain}, beat * beat_);
-    }
-    void Snare(float beat, float gain) {
-        out_.Add(Noise{0.16f, 6000.0f, 2500.0f, false, {0.001f, 22.0f, 0.03f}, gain}, beat * beat_, Seed());
-        out_.Add(Tone{0.08f, 200.0f, 170.0f, Wave::Triangle, {0.001f, 30.0f, 0.02f}, gain * 0.5f}, beat * beat_);
-    }
-    void Hat(float beat, float gain) {
-        out_.Add(Noise{0.045f, 7000.0f, 7000.0f, true, {0.0005f, 70.0f, 0.01f}, gain}, beat * beat_, Seed());
-    }
+    // The drums: each is rendered once and struck again wherever the score asks.
+    void Kick(float beat, float gain) { out_.AddSamples(kick_, beat * beat_, gain); }
+    void Snare(float beat, float gain) { out_.AddSamples(snare_, beat * beat_, gain); }
+    void Hat(float beat, float gain) { out_.AddSamples(hat_, beat * beat_, gain); }
 
     [[nodiscard]] std::shared_ptr<const AudioClip> Finish(std::string name) const { return out_.ToClip(std::move(name), kMusicPeak); }
 
@@ -82,12 +82,12 @@ private:
         }
         return cache_.emplace(key, std::move(samples)).first->second;
     }
-    std::uint32_t Seed() { return ++seed_; }
-
     float beat_;
     Buffer out_;
+    std::vector<float> kick_;
+    std::vector<float> snare_;
+    std::vector<float> hat_;
     std::map<std::tuple<Voice, int, float>, std::vector<float>> cache_;
-    std::uint32_t seed_ = 1000u;
 };
 
 struct Chord {

@@ -2,6 +2,7 @@
 #include "scene/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,13 +15,37 @@ constexpr std::size_t kFilterUpdate = 16;  // samples between recomputed filter 
 
 std::size_t SampleCount(float seconds) { return static_cast<std::size_t>(std::max(0.0f, seconds) * kSampleRate); }
 
-float EnvelopeAt(const Envelope& envelope, float t, float length) {
-    float level = t < envelope.attackSeconds ? t / envelope.attackSeconds
-                                             : std::exp(-envelope.decayPerSecond * (t - envelope.attackSeconds));
-    const float left = length - t;
-    if (left < envelope.releaseSeconds) level *= std::max(0.0f, left / envelope.releaseSeconds);
-    return level;
-}
+// Walks an envelope sample by sample: the attack ramp, then a fall by a constant factor.
+class EnvelopeRun {
+public:
+    EnvelopeRun(const Envelope& envelope, std::size_t count)
+        : attack_(SampleCount(envelope.attackSeconds)),
+          release_(SampleCount(envelope.releaseSeconds)),
+          count_(count),
+          fall_(std::exp(-envelope.decayPerSecond / static_cast<float>(kSampleRate))) {}
+
+    float Next() {
+        float level = 1.0f;
+        if (index_ < attack_) {
+            level = static_cast<float>(index_) / static_cast<float>(attack_);
+        } else {
+            level = decayed_;
+            decayed_ *= fall_;
+        }
+        const std::size_t left = count_ - index_;
+        if (left < release_) level *= static_cast<float>(left) / static_cast<float>(release_);
+        ++index_;
+        return level;
+    }
+
+private:
+    std::size_t attack_;
+    std::size_t release_;
+    std::size_t count_;
+    float fall_;
+    float decayed_ = 1.0f;
+    std::size_t index_ = 0;
+};
 
 // xorshift32: small, fast, and the same everywhere.
 float NextNoise(std::uint32_t& state) {
@@ -32,9 +57,31 @@ float NextNoise(std::uint32_t& state) {
 
 float LowPassCoefficient(float cutoffHz) { return 1.0f - std::exp(-kTwoPi * cutoffHz / kSampleRate); }
 
+// A sine by table: a tenth of the cost of std::sin, and clean enough for 16-bit sound.
+class SineTable {
+public:
+    static constexpr std::size_t kSize = 4096;
+    SineTable() {
+        for (std::size_t i = 0; i <= kSize; ++i) values_[i] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+    }
+    [[nodiscard]] float At(float phase) const {  // phase in [0, 1)
+        const float position = phase * kSize;
+        const auto index = static_cast<std::size_t>(position);
+        const float share = position - static_cast<float>(index);
+        return values_[index] + share * (values_[index + 1] - values_[index]);
+    }
+
+private:
+    std::array<float, kSize + 1> values_{};
+};
+
+const SineTable kSineTable;
+
+float Sine(float phase) { return kSineTable.At(phase); }
+
 float Oscillator(Wave wave, float phase) {  // phase in [0, 1)
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
+        case Wave::Sine: return Sine(phase);
         case Wave::Triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
         case Wave::Square: return phase < 0.5f ? 1.0f : -1.0f;
         case Wave::Saw: return 2.0f * phase - 1.0f;
@@ -54,23 +101,29 @@ std::vector<float> RenderTone(const Tone& tone) {
     const bool soften = tone.wave == Wave::Square || tone.wave == Wave::Saw;
     const float glide = std::pow(ratio, 1.0f / static_cast<float>(std::max<std::size_t>(1, count)));
     float glidingHz = tone.startHz;
+    const float vibratoStep = tone.vibratoHz / kSampleRate;
+    float vibratoPhase = 0.0f;
     float phase = 0.0f;
     float smooth = 0.0f;
     float softening = LowPassCoefficient(std::min(tone.startHz * 6.0f, 9000.0f));
+    EnvelopeRun envelope(tone.envelope, count);
     for (std::size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
         float hz = glidingHz;
         glidingHz *= glide;
-        if (tone.vibratoDepth > 0.0f) hz *= 1.0f + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
+        if (tone.vibratoDepth > 0.0f) {
+            hz *= 1.0f + tone.vibratoDepth * Sine(vibratoPhase);
+            vibratoPhase += vibratoStep;
+            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+        }
         float value = Oscillator(tone.wave, phase);
         if (soften) {
             if (i % kFilterUpdate == 0) softening = LowPassCoefficient(std::min(hz * 6.0f, 9000.0f));
             smooth += softening * (value - smooth);
             value = smooth;
         }
-        out[i] = value * EnvelopeAt(tone.envelope, t, tone.seconds) * tone.gain;
+        out[i] = value * envelope.Next() * tone.gain;
         phase += hz / kSampleRate;
-        phase -= std::floor(phase);
+        if (phase >= 1.0f) phase -= 1.0f;
     }
     return out;
 }
@@ -101,20 +154,41 @@ std::vector<float> RenderPluck(float hz, float seconds, float brightness) {
     return out;
 }
 
-Buffer::Buffer(float seconds) : samples_(SampleCount(seconds), 0.0f) {}
-
-void Buffer::Mix(std::size_t index, float value) {
-    if (samples_.empty()) return;
-    if (index >= samples_.size()) {
-        if (!wrap_) return;
-        index %= samples_.size();
+std::vector<float> RenderNoise(const Noise& noise, std::uint32_t seed) {
+    const std::size_t count = SampleCount(noise.seconds);
+    std::vector<float> out(count);
+    std::uint32_t state = seed ? seed : 1u;
+    const float ratio = noise.endCutoffHz / noise.startCutoffHz;
+    const float sweep = std::pow(ratio, 1.0f / static_cast<float>(std::max<std::size_t>(1, count)));
+    float cutoff = noise.startCutoffHz;
+    float coefficient = LowPassCoefficient(cutoff);
+    float low = 0.0f;
+    EnvelopeRun envelope(noise.envelope, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % kFilterUpdate == 0) coefficient = LowPassCoefficient(cutoff);
+        cutoff *= sweep;
+        const float white = NextNoise(state);
+        low += coefficient * (white - low);
+        out[i] = (noise.highPass ? white - low : low) * envelope.Next() * noise.gain;
     }
-    samples_[index] += value;
+    return out;
 }
 
+Buffer::Buffer(float seconds) : samples_(SampleCount(seconds), 0.0f) {}
+
 void Buffer::AddSamples(const std::vector<float>& samples, float at, float gain) {
-    const std::size_t start = SampleCount(at);
-    for (std::size_t i = 0; i < samples.size(); ++i) Mix(start + i, samples[i] * gain);
+    const std::size_t size = samples_.size();
+    std::size_t target = SampleCount(at);
+    if (size == 0) return;
+    if (wrap_) target %= size;
+    else if (target >= size) return;
+    for (std::size_t i = 0; i < samples.size(); ++i, ++target) {
+        if (target == size) {
+            if (!wrap_) return;
+            target = 0;  // a loop: what rings past the end sounds again at the start
+        }
+        samples_[target] += samples[i] * gain;
+    }
 }
 
 void Buffer::Add(const Tone& tone, float at) { AddSamples(RenderTone(tone), at, 1.0f); }
@@ -123,25 +197,7 @@ void Buffer::AddPluck(float hz, float seconds, float at, float gain, float brigh
     AddSamples(RenderPluck(hz, seconds, brightness), at, gain);
 }
 
-void Buffer::Add(const Noise& noise, float at, std::uint32_t seed) {
-    const std::size_t start = SampleCount(at);
-    const std::size_t count = SampleCount(noise.seconds);
-    std::uint32_t state = seed ? seed : 1u;
-    const float ratio = noise.endCutoffHz / noise.startCutoffHz;
-    const float sweep = std::pow(ratio, 1.0f / static_cast<float>(std::max<std::size_t>(1, count)));
-    float cutoff = noise.startCutoffHz;
-    float coefficient = LowPassCoefficient(cutoff);
-    float low = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        if (i % kFilterUpdate == 0) coefficient = LowPassCoefficient(cutoff);
-        cutoff *= sweep;
-        const float white = NextNoise(state);
-        low += coefficient * (white - low);
-        const float value = noise.highPass ? white - low : low;
-        Mix(start + i, value * EnvelopeAt(noise.envelope, t, noise.seconds) * noise.gain);
-    }
-}
+void Buffer::Add(const Noise& noise, float at, std::uint32_t seed) { AddSamples(RenderNoise(noise, seed), at, 1.0f); }
 
 std::shared_ptr<const AudioClip> Buffer::ToClip(std::string name, float peak) const {
     float loudest = 0.0f;
@@ -151,8 +207,10 @@ std::shared_ptr<const AudioClip> Buffer::ToClip(std::string name, float peak) co
     clip->name = std::move(name);
     clip->sampleRate = kSampleRate;
     clip->samples.reserve(samples_.size());
-    for (float sample : samples_)
-        clip->samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample * scale, -32767.0f, 32767.0f))));
+    for (float sample : samples_) {
+        const float value = std::clamp(sample * scale, -32767.0f, 32767.0f);
+        clip->samples.push_back(static_cast<std::int16_t>(value + (value < 0.0f ? -0.5f : 0.5f)));
+    }
     return clip;
 }
 

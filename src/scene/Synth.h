@@ -64,8 +64,6 @@ public:
     [[nodiscard]] std::shared_ptr<const AudioClip> ToClip(std::string name, float peak) const;
 
 private:
-    void Mix(std::size_t index, float value);
-
     std::vector<float> samples_;
     bool wrap_ = false;
 };
@@ -73,6 +71,7 @@ private:
 // Renders a single tone or pluck on its own, for music that repeats its notes.
 [[nodiscard]] std::vector<float> RenderTone(const Tone& tone);
 [[nodiscard]] std::vector<float> RenderPluck(float hz, float seconds, float brightness);
+[[nodiscard]] std::vector<float> RenderNoise(const Noise& noise, std::uint32_t seed);
 
 [[nodiscard]] float MidiToHz(int note);
 

@@ -26,6 +26,9 @@ constexpr Color kTrousers{0.36f, 0.26f, 0.18f, 1.0f};
 constexpr Color kFlame{1.0f, 0.55f, 0.1f, 0.9f};
 constexpr Color kFlameCore{1.0f, 0.92f, 0.35f, 0.95f};
 
+constexpr float kPersonScale = 1.25f;
+constexpr float kCreatureScale = 1.2f;
+
 Shape Make(ShapeKind kind, Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
     return Shape{kind, offset, size, color, part};
 }
@@ -147,14 +150,20 @@ std::vector<Shape> Barrel() {
     };
 }
 
+// A barricade across the lane: two rows of sharpened stakes on a plank wall, thick
+// enough along the lane to read from the camera, which looks across it.
 std::vector<Shape> Fence() {
     std::vector<Shape> shapes{
-        Box({0.0f, 0.78f, 0.0f}, {1.8f, 0.14f, 0.08f}, kLightWood),
-        Box({0.0f, 0.36f, 0.0f}, {1.8f, 0.14f, 0.08f}, kLightWood),
+        Box({0.0f, 0.5f, 0.0f}, {1.8f, 0.7f, 0.36f}, kLightWood),
+        Box({0.0f, 0.62f, -0.2f}, {1.84f, 0.12f, 0.06f}, kWood),  // the binding rope
+        Box({0.0f, 0.3f, -0.2f}, {1.84f, 0.12f, 0.06f}, kWood),
     };
-    for (float x : {-0.8f, 0.0f, 0.8f}) {
-        shapes.push_back(Post({x, 0.55f, 0.06f}, {0.18f, 1.1f, 0.18f}, kWood));
-        shapes.push_back(Spike({x, 1.2f, 0.06f}, {0.18f, 0.22f, 0.18f}, kWood));
+    for (float x : {-0.72f, -0.24f, 0.24f, 0.72f}) {
+        for (float z : {-0.16f, 0.16f}) {
+            const float lift = z < 0.0f ? 0.0f : 0.12f;
+            shapes.push_back(Post({x, 0.6f + lift, z}, {0.22f, 1.2f, 0.22f}, kWood));
+            shapes.push_back(Spike({x, 1.32f + 2.0f * lift, z}, {0.22f, 0.26f, 0.22f}, kLightWood));
+        }
     }
     return shapes;
 }
@@ -253,24 +262,33 @@ std::vector<Shape> Juggernaut() {
     };
 }
 
+// The shapes are drawn at life size; on the field a figure should about fill its cell.
+std::vector<Shape> Scaled(std::vector<Shape> shapes, float scale) {
+    for (Shape& shape : shapes) {
+        shape.offset *= scale;
+        shape.size *= scale;
+    }
+    return shapes;
+}
+
 }  // namespace
 
 std::vector<Shape> Creature(std::string_view field) {
-    if (field == "cockroach") return Cockroach();
-    if (field == "insect") return Insect();
-    if (field == "juggernaut") return Juggernaut();
-    if (field == "reptile") return Reptile();
-    return Slug();
+    if (field == "cockroach") return Scaled(Cockroach(), kCreatureScale);
+    if (field == "insect") return Scaled(Insect(), kCreatureScale);
+    if (field == "juggernaut") return Juggernaut();  // big enough as it is
+    if (field == "reptile") return Scaled(Reptile(), kCreatureScale);
+    return Scaled(Slug(), kCreatureScale);
 }
 
 std::vector<Shape> Defender(EWarriorType warriorType) {
     switch (warriorType) {
-        case EWarriorType::Warrior: return Warrior();
-        case EWarriorType::Archer: return Archer();
-        case EWarriorType::Worker: return Worker();
-        case EWarriorType::Knife: return Knife();
-        case EWarriorType::Rifle: return Rifle();
-        case EWarriorType::GirlTorch: return TorchGirl();
+        case EWarriorType::Warrior: return Scaled(Warrior(), kPersonScale);
+        case EWarriorType::Archer: return Scaled(Archer(), kPersonScale);
+        case EWarriorType::Worker: return Scaled(Worker(), kPersonScale);
+        case EWarriorType::Knife: return Scaled(Knife(), kPersonScale);
+        case EWarriorType::Rifle: return Scaled(Rifle(), kPersonScale);
+        case EWarriorType::GirlTorch: return Scaled(TorchGirl(), kPersonScale);
         case EWarriorType::Barrel: return Barrel();
         case EWarriorType::Fence: return Fence();
     }

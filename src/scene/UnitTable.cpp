@@ -59,11 +59,11 @@ constexpr std::array<StateClip, 4> kJuggernautStates{{
 
 //                                         field         energy  Paw   Ax    Arrow Knife Rifle Torch Fire  power height left
 constexpr std::array<CreatureValues, 5> kCreatures{{
-    {"cockroach",    130.0f, 0.1f, 0.35f, 0.4f,  0.4f, 0.15f, 0.2f,  0.0f,  20.0f, 1.3f, 0.0f, "walk", "death", kCockroachStates},
-    {"insect",        70.0f, 0.1f, 0.0f,  0.3f,  0.0f, 0.2f,  0.0f,  0.1f,  15.0f, 1.7f, 0.0f, "walk", "death", kInsectStates},
+    {"cockroach",    130.0f, 0.1f, 0.35f, 0.4f,  0.4f, 0.15f, 0.2f,  0.0f,  20.0f, 1.1f, 0.0f, "walk", "death", kCockroachStates},
+    {"insect",        70.0f, 0.1f, 0.0f,  0.3f,  0.0f, 0.2f,  0.0f,  0.1f,  15.0f, 1.6f, 0.0f, "walk", "death", kInsectStates},
     {"juggernaut",   420.0f, 0.1f, 0.25f, 0.25f, 0.3f, 0.1f,  0.25f, 0.2f,  40.0f, 3.1f, 0.0f, "walk", "death", kJuggernautStates},
-    {"reptile",      160.0f, 0.1f, 0.1f,  0.3f,  0.3f, 0.1f,  0.3f,  0.25f, 25.0f, 1.4f, 0.0f, "walk", "death", kReptileStates},
-    {"creatureSlug",  90.0f, 0.1f, 0.1f,  0.1f,  0.1f, 0.1f,  0.1f,  0.0f,  20.0f, 1.4f, 0.0f, "walk", "death", kSlugStates},
+    {"reptile",      160.0f, 0.1f, 0.1f,  0.3f,  0.3f, 0.1f,  0.3f,  0.25f, 25.0f, 1.3f, 0.0f, "walk", "death", kReptileStates},
+    {"creatureSlug",  90.0f, 0.1f, 0.1f,  0.1f,  0.1f, 0.1f,  0.1f,  0.0f,  20.0f, 1.5f, 0.0f, "walk", "death", kSlugStates},
 }};
 
 constexpr StateClip kFall{"fall", 1.2f, false};

@@ -28,7 +28,7 @@ TEST(SceneField, EveryRowHasNineCellsAtItsExactLaneAndAMarker) {
     for (int row = 0; row < 5; ++row) {
         SCOPED_TRACE("row " + std::to_string(row + 1));
         const auto& list = RowList(ui, row);
-        ASSERT_EQ(list.size(), 10u);  // nine cells, then the spawn marker
+        ASSERT_EQ(list.size(), 11u);  // nine cells, the lane's path, then the spawn marker
         for (int column = 0; column < 9; ++column) {
             const SceneObject& cell = *list[static_cast<std::size_t>(column)];
             EXPECT_EQ(cell.GetName(), "cell_r" + std::to_string(row + 1) + "_c" + std::to_string(column));
