@@ -147,39 +147,75 @@ void Painter::DrawArc(Vector2 centre, float radius, float thickness, float fromR
 
 namespace {
 
-// Appends the part of triangle (a, b, c) between heights top and bottom, as a fan.
-void AppendBandPiece(std::vector<SDL_Vertex>& out, const std::array<SDL_FPoint, 3>& corners, float top, float bottom,
-                     SDL_Color color) {
-    std::array<SDL_FPoint, 8> polygon{};
-    std::array<SDL_FPoint, 8> clipped{};
-    int count = 3;
-    for (int i = 0; i < 3; ++i) polygon[i] = corners[i];
-    // Clips against y >= top, then against y <= bottom.
-    auto clip = [&](float limit, bool keepBelow) {
-        int kept = 0;
-        for (int i = 0; i < count; ++i) {
-            const SDL_FPoint p = polygon[i], q = polygon[(i + 1) % count];
-            const bool pIn = keepBelow ? p.y >= limit : p.y <= limit;
-            const bool qIn = keepBelow ? q.y >= limit : q.y <= limit;
-            if (pIn) clipped[kept++] = p;
-            if (pIn != qIn) {
-                const float t = (limit - p.y) / (q.y - p.y);
-                clipped[kept++] = {p.x + (q.x - p.x) * t, limit};
-            }
-        }
-        count = kept;
-        polygon = clipped;
+// Where one run of triangles goes: pieces that came out as screen-wide rectangles
+// become rectangle fills (a few rows of memory each), the rest geometry.
+struct RunOutput {
+    SDL_Renderer* renderer;
+    std::vector<SDL_Vertex>& geometry;
+
+    void FlushGeometry() {
+        if (!geometry.empty())
+            SDL_RenderGeometry(renderer, nullptr, geometry.data(), static_cast<int>(geometry.size()), nullptr, 0);
+        geometry.clear();
+    }
+    void FillRect(const SDL_FRect& rect, SDL_Color color) {
+        FlushGeometry();
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &rect);
+    }
+};
+
+// Clips a convex polygon to one side of an axis-aligned line.
+int ClipPolygon(std::array<SDL_FPoint, 10>& polygon, int count, float limit, bool alongY, bool keepAbove) {
+    std::array<SDL_FPoint, 10> clipped{};
+    int kept = 0;
+    auto inside = [&](SDL_FPoint p) {
+        const float v = alongY ? p.y : p.x;
+        return keepAbove ? v >= limit : v <= limit;
     };
-    clip(top, true);
-    if (count >= 3) clip(bottom, false);
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint p = polygon[i], q = polygon[(i + 1) % count];
+        if (inside(p)) clipped[kept++] = p;
+        if (inside(p) != inside(q)) {
+            const float t = alongY ? (limit - p.y) / (q.y - p.y) : (limit - p.x) / (q.x - p.x);
+            clipped[kept++] = alongY ? SDL_FPoint{p.x + (q.x - p.x) * t, limit} : SDL_FPoint{limit, p.y + (q.y - p.y) * t};
+        }
+    }
+    polygon = clipped;
+    return kept;
+}
+
+// The part of a triangle between heights top and bottom, and on the screen.
+void AppendBandPiece(RunOutput& out, const std::array<SDL_FPoint, 3>& corners, float top, float bottom,
+                     SDL_Color color) {
+    std::array<SDL_FPoint, 10> polygon{};
+    for (int i = 0; i < 3; ++i) polygon[i] = corners[i];
+    int count = ClipPolygon(polygon, 3, top, true, true);
+    count = ClipPolygon(polygon, count, bottom, true, false);
+    count = ClipPolygon(polygon, count, 0.0f, false, true);
+    count = ClipPolygon(polygon, count, World::kScreenWidth, false, false);
+    if (count < 3) return;
+    float left = polygon[0].x, right = polygon[0].x;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, polygon[i].x);
+        right = std::max(right, polygon[i].x);
+    }
+    // Inside a large face the piece is the whole band: every corner on the band's box.
+    bool isBox = true;
+    for (int i = 0; i < count && isBox; ++i)
+        isBox = (polygon[i].x == left || polygon[i].x == right) && (polygon[i].y == top || polygon[i].y == bottom);
+    if (isBox && right - left >= World::kScreenWidth * 0.5f) {
+        out.FillRect({left, top, right - left, bottom - top}, color);
+        return;
+    }
     for (int i = 1; i + 1 < count; ++i) {
-        out.push_back({polygon[0], color, {0.0f, 0.0f}});
-        out.push_back({polygon[i], color, {0.0f, 0.0f}});
-        out.push_back({polygon[i + 1], color, {0.0f, 0.0f}});
+        out.geometry.push_back({polygon[0], color, {0.0f, 0.0f}});
+        out.geometry.push_back({polygon[i], color, {0.0f, 0.0f}});
+        out.geometry.push_back({polygon[i + 1], color, {0.0f, 0.0f}});
     }
 }
 
-void AppendBanded(std::vector<SDL_Vertex>& out, const SDL_Vertex* triangle) {
+void AppendBanded(RunOutput& out, const SDL_Vertex* triangle) {
     const std::array<SDL_FPoint, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
     const float top = std::min({corners[0].y, corners[1].y, corners[2].y});
     const float bottom = std::max({corners[0].y, corners[1].y, corners[2].y});
@@ -187,7 +223,7 @@ void AppendBanded(std::vector<SDL_Vertex>& out, const SDL_Vertex* triangle) {
     const float right = std::max({corners[0].x, corners[1].x, corners[2].x});
     if (bottom < 0.0f || top > World::kScreenHeight || right < 0.0f || left > World::kScreenWidth) return;
     if ((bottom - top) * (right - left) <= kBandedArea || bottom - top <= kBandPoints) {
-        out.insert(out.end(), triangle, triangle + 3);
+        out.geometry.insert(out.geometry.end(), triangle, triangle + 3);
         return;
     }
     // Only the bands on the screen: a field's ground reaches far beyond it.
@@ -204,18 +240,18 @@ bool IsOpaque(const SDL_Vertex* triangle) {
 
 void DrawTriangles(SDL_Renderer* renderer, const SDL_Vertex* vertices, std::size_t count,
                    std::vector<SDL_Vertex>& scratch) {
+    RunOutput out{renderer, scratch};
     std::size_t begin = 0;
     while (begin + 3 <= count) {
         const bool opaque = IsOpaque(vertices + begin);
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         scratch.clear();
         std::size_t end = begin;
         while (end + 3 <= count && IsOpaque(vertices + end) == opaque) {
-            AppendBanded(scratch, vertices + end);
+            AppendBanded(out, vertices + end);
             end += 3;
         }
-        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (!scratch.empty())
-            SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
+        out.FlushGeometry();
         begin = end;
     }
 }

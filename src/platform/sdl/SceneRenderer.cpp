@@ -126,8 +126,11 @@ void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camer
             const Vector3 centre = Vector3(placement * glm::vec4(shape.offset, 1.0f));
             const float depth = camera.WorldToScreen(centre).z;
             const float extent = std::max({shape.size.x, shape.size.y, shape.size.z});
-            const bool large = depth <= kNearDepth || extent * focal / depth >= kFineDetailPoints;
-            const Mesh& mesh = GetUnitMesh(shape.kind, large ? MeshDetail::Fine : MeshDetail::Coarse);
+            const float onScreen = depth <= kNearDepth ? kFineDetailPoints : extent * focal / depth;
+            const MeshDetail detail = onScreen >= kFineDetailPoints     ? MeshDetail::Fine
+                                      : onScreen >= kCoarseDetailPoints ? MeshDetail::Coarse
+                                                                        : MeshDetail::Tiny;
+            const Mesh& mesh = GetUnitMesh(shape.kind, detail);
             const glm::mat4 m = placement * GetPartMatrix(pose, skeleton, shape) *
                                 glm::translate(glm::mat4(1.0f), shape.offset) * glm::scale(glm::mat4(1.0f), shape.size);
             worldCorners_.clear();

@@ -13,6 +13,7 @@ struct Resolution {
     int segments;  // around the axis of cylinders, cones and spheres
     int rings;     // of a sphere, from pole to pole
 };
+constexpr Resolution kTiny{5, 3};
 constexpr Resolution kCoarse{7, 4};
 constexpr Resolution kFine{12, 6};
 constexpr float kRadius = 0.5f;
@@ -102,9 +103,12 @@ Mesh BuildSphere(const Resolution& r) {
 }  // namespace
 
 const Mesh& GetUnitMesh(ShapeKind kind, MeshDetail detail) {
-    static const std::array<Mesh, 4> coarse{BuildBox(), BuildCylinder(kCoarse), BuildSphere(kCoarse), BuildCone(kCoarse)};
-    static const std::array<Mesh, 4> fine{BuildBox(), BuildCylinder(kFine), BuildSphere(kFine), BuildCone(kFine)};
-    return (detail == MeshDetail::Fine ? fine : coarse)[static_cast<std::size_t>(kind)];
+    static const std::array<std::array<Mesh, 4>, 3> meshes{{
+        {BuildBox(), BuildCylinder(kTiny), BuildSphere(kTiny), BuildCone(kTiny)},
+        {BuildBox(), BuildCylinder(kCoarse), BuildSphere(kCoarse), BuildCone(kCoarse)},
+        {BuildBox(), BuildCylinder(kFine), BuildSphere(kFine), BuildCone(kFine)},
+    }};
+    return meshes[static_cast<std::size_t>(detail)][static_cast<std::size_t>(kind)];
 }
 
 }  // namespace sg
