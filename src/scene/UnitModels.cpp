@@ -339,14 +339,15 @@ std::vector<Shape> BarrelFlame() {
 }
 
 std::vector<Shape> BigExplosion() {
-    const Color smoke{0.35f, 0.33f, 0.32f, 0.8f};
+    const Color smoke{0.55f, 0.52f, 0.50f, 0.7f};
     return {
         // The blast's reach on the ground, so the player sees which lanes it caught.
         Post({0.0f, 0.05f, 0.0f}, {9.0f, 0.06f, 9.0f}, {1.0f, 0.55f, 0.1f, 0.35f}, ShapePart::Effect),
         Ball({0.0f, 1.0f, 0.0f}, {3.0f, 2.4f, 3.0f}, kFlame, ShapePart::Effect),
         Ball({0.0f, 1.1f, 0.0f}, {1.8f, 1.6f, 1.8f}, kFlameCore, ShapePart::Effect),
-        Ball({0.8f, 2.4f, 0.3f}, {1.4f, 1.2f, 1.4f}, smoke, ShapePart::Effect),
-        Ball({-0.7f, 2.2f, -0.4f}, {1.2f, 1.0f, 1.2f}, smoke, ShapePart::Effect),
+        // Smoke rising off the top of the fireball.
+        Ball({0.7f, 2.7f, 0.7f}, {1.3f, 1.0f, 1.3f}, smoke, ShapePart::Effect),
+        Ball({-0.6f, 2.9f, -0.6f}, {1.1f, 0.9f, 1.1f}, smoke, ShapePart::Effect),
     };
 }
 

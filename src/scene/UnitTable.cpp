@@ -57,7 +57,9 @@ constexpr std::array<StateClip, 4> kCockroachStates{{
 constexpr std::array<StateClip, 4> kJuggernautStates{{
     {"walk", 1.4f, true}, {"Attack(2)", 1.2f, true}, {"Attack(3)", 1.4f, true}, {"death", 2.0f, false}}};
 
-//                                         field         energy  Paw   Ax    Arrow Knife Rifle Torch Fire  power height left
+// Defence rates, in order: Paw (carried), Ax, Arrow, Knife, Rifle, GirlTorch, Fires;
+// then power (carried), bar height and bar offset along z.
+//   field           energy  Paw   Ax     Arrow  Knife Rifle  Torch  Fire   power  height left
 constexpr std::array<CreatureValues, 5> kCreatures{{
     {"cockroach",    130.0f, 0.1f, 0.35f, 0.4f,  0.4f, 0.15f, 0.2f,  0.0f,  20.0f, 1.1f, 0.0f, "walk", "death", kCockroachStates},
     {"insect",        70.0f, 0.1f, 0.0f,  0.3f,  0.0f, 0.2f,  0.0f,  0.1f,  15.0f, 1.6f, 0.0f, "walk", "death", kInsectStates},
@@ -85,7 +87,7 @@ constexpr std::array<StateClip, 7> kTorchStates{{{"idleTorch", 2.0f, true},
                                                  kFallBack}};
 constexpr std::array<StateClip, 5> kRifleStates{{{"rifleIdle", 2.4f, true}, {"gun", 1.4f, true}, kFall, kDeadBack, kFallBack}};
 
-//                                      kind                    field             energy  power  Paw   Ax    Arrow Fires
+//   kind                    field              energy  power  Paw   Ax    Arrow Fires
 constexpr std::array<DefenderValues, 8> kDefenders{{
     {EWarriorType::Worker,    "indianGirl",      60.0f,   0.0f, 0.0f, 0.1f, 0.1f, 0.1f, kWorkerStates},
     {EWarriorType::Warrior,   "indianWarrior",  220.0f,  28.0f, 0.3f, 0.1f, 0.1f, 0.1f, kWarriorStates},
