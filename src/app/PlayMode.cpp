@@ -25,8 +25,6 @@
 namespace sg {
 namespace {
 
-constexpr std::int64_t kScriptFrameTicks = kTicksPerSecond / 60;
-
 int SayNoDisplay(const std::string& why) {
     std::cerr << "shroomguard: cannot open a window: " << why
               << "; to see the game without a display, run: xvfb-run shroomguard --screenshot FILE.png\n";
