@@ -63,6 +63,8 @@ struct Arrangement {
     const char* name;
     std::function<Bytes()> build;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const Arrangement& arrangement, std::ostream* out) { *out << arrangement.name; }
 
 // --- gm.dat arrangements ---
 
@@ -430,6 +432,7 @@ struct Malformed {
     std::function<Bytes()> build;
     const char* reasonPart;  // a piece of the reason
 };
+void PrintTo(const Malformed& malformed, std::ostream* out) { *out << malformed.name; }
 
 Bytes Replace(Bytes bytes, std::size_t at, std::initializer_list<std::uint8_t> with) {
     std::size_t i = at;

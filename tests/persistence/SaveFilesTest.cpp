@@ -131,6 +131,9 @@ struct Interruption {
     Mode mode;
     bool newFileInPlace;  // the rename happened before the failure
 };
+void PrintTo(const Interruption& interruption, std::ostream* out) {
+    *out << "step " << static_cast<int>(interruption.step) << ", mode " << static_cast<int>(interruption.mode);
+}
 
 class InterruptedSave : public testing::TestWithParam<Interruption> {};
 

@@ -103,6 +103,8 @@ struct BadImport {
     std::string json;
     std::string expectedError;  // after "error: FILE: "
 };
+// Test names show the case, not its bytes.
+void PrintTo(const BadImport& bad, std::ostream* out) { *out << bad.name; }
 
 std::string WithGm(const std::string& gmBody) { return R"({"gm.dat":{)" + gmBody + R"(},"ads.dat":{"dicAds":[]}})"; }
 const std::string kGmStart = R"("isVersion":1,"maxLevel":1,"okLevel":0,"isRemoveAds":false,)";
