@@ -2,7 +2,6 @@
 #include "units/EnemyS.h"
 
 #include "battle/CanvasUI.h"
-#include "platform/Camera.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "units/EnergyBar.h"
@@ -29,22 +28,16 @@ void EnemyS::StepAlive() {
         energy -= damage;
         damage = 0.0f;
         dtDamage = world.Now();
-        if (simpleBarEnergy) {
-            simpleBarEnergy->GetObject().SetActive(true);
-            if (simpleBarEnergy->fillBar) simpleBarEnergy->fillBar->SetValue(energy, maxEnergy);
-        }
+        if (simpleBarEnergy) simpleBarEnergy->Show(energy, maxEnergy);
         if (energy <= 0.0f) {
             energy = 0.0f;
-            if (simpleBarEnergy) {
-                simpleBarEnergy->GetObject().SetActive(false);
-                world.Destroy(simpleBarEnergy->GetObject());
-            }
+            if (simpleBarEnergy) simpleBarEnergy->Discard();
             if (animator) animator->Play(deadAnim);
             dtDead = world.Now();
             return;
         }
     } else if (dtDamage && world.Now() - *dtDamage >= kBarSeconds) {
-        if (simpleBarEnergy) simpleBarEnergy->GetObject().SetActive(false);
+        if (simpleBarEnergy) simpleBarEnergy->Hide();
         dtDamage.reset();
     }
 
@@ -112,26 +105,16 @@ Vector3 EnemyS::BarAnchor() const {
 
 void EnemyS::SetBaar() {
     if (!energyBar || !canvasUI || !canvasUI->pnlBase) return;
-    EnergyBar& bar = GetWorld().Copy(*energyBar);
-    simpleBarEnergy = bar;
-    bar.GetObject().SetParent(canvasUI->pnlBase.Get(), true);
-    UpdateBaar();
-    bar.GetObject().SetActive(false);
+    simpleBarEnergy = EnergyBar::Make(*energyBar, *canvasUI->pnlBase, BarAnchor());
 }
 
 void EnemyS::UpdateBaar() {
-    const Camera* camera = GetWorld().GetMainCamera();
-    if (!simpleBarEnergy || !camera) return;
-    const Vector3 screen = camera->WorldToScreen(BarAnchor());
-    simpleBarEnergy->GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    if (simpleBarEnergy) simpleBarEnergy->PlaceOver(BarAnchor());
 }
 
 void EnemyS::Destroy() {
     // Both steps are guarded by the handles: a bar or unit already gone is skipped.
-    if (simpleBarEnergy) {
-        simpleBarEnergy->GetObject().SetActive(false);
-        GetWorld().Destroy(simpleBarEnergy->GetObject());
-    }
+    if (simpleBarEnergy) simpleBarEnergy->Discard();
     GetWorld().Destroy(GetObject());
 }
 

@@ -2,7 +2,6 @@
 #include "units/Warrior.h"
 
 #include "battle/CanvasUI.h"
-#include "platform/Camera.h"
 #include "platform/World.h"
 #include "units/EnergyBar.h"
 #include "units/MushroomS.h"
@@ -26,17 +25,9 @@ void Warrior::Start() {
 
 void Warrior::SetBaar() {
     if (!energyBar || !canvasUI || !canvasUI->pnlBase) return;
-    World& world = GetWorld();
-    EnergyBar& bar = world.Copy(*energyBar);
-    simpleBarEnergy = bar;
-    bar.GetObject().SetParent(canvasUI->pnlBase.Get(), true);
     // Placed once: the bar stays over the cell even while the torch girl walks.
     const Vector3 anchor = GetTransform().GetPosition() - kWorldForward * kBarDropZ + kWorldUp * kBarHeight;
-    if (const Camera* camera = world.GetMainCamera()) {
-        const Vector3 screen = camera->WorldToScreen(anchor);
-        bar.GetTransform().SetPosition({screen.x, screen.y, 0.0f});
-    }
-    bar.GetObject().SetActive(false);
+    simpleBarEnergy = EnergyBar::Make(*energyBar, *canvasUI->pnlBase, anchor);
 }
 
 void Warrior::FixedStep() {
@@ -47,16 +38,13 @@ void Warrior::FixedStep() {
         if (!fireEffect || !fireEffect->IsActive()) energy -= damage;
         damage = 0.0f;
         dtDamage = world.Now();
-        if (simpleBarEnergy) {
-            simpleBarEnergy->GetObject().SetActive(true);
-            if (simpleBarEnergy->fillBar) simpleBarEnergy->fillBar->SetValue(energy, maxEnergy);
-        }
+        if (simpleBarEnergy) simpleBarEnergy->Show(energy, maxEnergy);
         if (energy <= 0.0f) {
             Die();
             return;
         }
     } else if (dtDamage && world.Now() - *dtDamage >= kBarSeconds) {
-        if (simpleBarEnergy) simpleBarEnergy->GetObject().SetActive(false);
+        if (simpleBarEnergy) simpleBarEnergy->Hide();
         dtDamage.reset();
     }
     RunBehaviour();
@@ -78,10 +66,7 @@ void Warrior::RunBehaviour() {
 void Warrior::Die() {
     World& world = GetWorld();
     energy = 0.0f;
-    if (simpleBarEnergy) {
-        simpleBarEnergy->GetObject().SetActive(false);
-        world.Destroy(simpleBarEnergy->GetObject());
-    }
+    if (simpleBarEnergy) simpleBarEnergy->Discard();
     if (canvasUI) canvasUI->RemoveWarrior(*this);
     if (clipDead && audioSource) {
         audioSource->clip = clipDead;
@@ -102,10 +87,7 @@ void Warrior::Damage(float amount, EDamageType damageType) {
 
 void Warrior::Destroy() {
     // Two guarded steps: the second runs even when the bar is already gone.
-    if (simpleBarEnergy) {
-        simpleBarEnergy->GetObject().SetActive(false);
-        GetWorld().Destroy(simpleBarEnergy->GetObject());
-    }
+    if (simpleBarEnergy) simpleBarEnergy->Discard();
     GetWorld().Destroy(GetObject());
 }
 

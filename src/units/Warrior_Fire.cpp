@@ -105,7 +105,7 @@ void Warrior::UpdateBarrels() {
         enemy->Damage(kBlastBlow, EDamageType::Fire);
     }
     canvasUI->RemoveWarrior(*this);
-    if (simpleBarEnergy) simpleBarEnergy->GetObject().SetActive(false);
+    if (simpleBarEnergy) simpleBarEnergy->Hide();
     Destroy();
 }
 
