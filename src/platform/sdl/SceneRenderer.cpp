@@ -28,16 +28,31 @@ constexpr float kAmbient = 0.45f;  // light on faces turned away from the sun
 constexpr float kNearDepth = 0.05f;  // world units in front of the camera where triangles are cut
 constexpr Color kNoticePlate{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr float kNoticePoints = 26.0f;
+constexpr int kStillFrames = 30;  // unchanged for this many frames, an object joins the backdrop
+
+glm::mat4 ObjectMatrix(const SceneObject& object);
+
+// FNV-1a over raw bytes: the signature of a placement or a list of shapes.
+std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+std::uint64_t SignatureOf(const SceneObject& object, const Model& model) {
+    const glm::mat4 placement = ObjectMatrix(object);
+    std::uint64_t hash = Hash(&placement, sizeof placement);
+    for (const Shape& shape : model.shapes) {
+        hash = Hash(&shape.kind, sizeof shape.kind, hash);
+        hash = Hash(&shape.offset, sizeof shape.offset, hash);
+        hash = Hash(&shape.size, sizeof shape.size, hash);
+        hash = Hash(&shape.color, sizeof shape.color, hash);
+    }
+    return hash;
+}
 
 Uint8 Lit(float channel, float light) {
     return static_cast<Uint8>(std::lround(std::clamp(channel * light, 0.0f, 1.0f) * 255.0f));
-}
-
-// The nearest animator on the object or above it: a figure's parts may be children.
-const Animator* FindAnimator(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->GetParent())
-        if (const Animator* animator = o->Get<Animator>()) return animator;
-    return nullptr;
 }
 
 glm::mat4 ObjectMatrix(const SceneObject& object) {
@@ -54,6 +69,18 @@ Box2 BoxOf(const SceneObject& object, Vector2 size) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), text_(std::move(fontFile)) {}
+
+SceneRenderer::~SceneRenderer() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
+
+void SceneRenderer::FillSky() {
+    const SDL_Color sky = ToSdlColor(kBackground);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, sky.a);
+    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
+    SDL_RenderFillRectF(renderer_, &screen);
+}
 
 void SceneRenderer::Draw(const World& world, std::string_view notice) {
     float scaleY = 1.0f;
@@ -77,14 +104,11 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the letterbox bars
+    ++frame_;
     if (covered) {
         triangles_.clear();
+        stillTriangleCount_ = 0;
     } else {
-        const SDL_Color sky = ToSdlColor(kBackground);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, sky.a);
-        const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
-        SDL_RenderFillRectF(renderer_, &screen);
         DrawField(world);
     }
     for (std::size_t i = firstItem; i < uiItems_.size(); ++i) DrawUiItem(uiItems_[i]);
@@ -98,29 +122,116 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
 
 void SceneRenderer::DrawField(const World& world) {
     triangles_.clear();
+    moving_.clear();
+    still_.clear();
     const Camera* camera = world.GetMainCamera();
-    if (!camera) return;
+    if (!camera) {
+        stillTriangleCount_ = 0;
+        FillSky();
+        return;
+    }
     for (const SceneObject* root : world.GetRoots())
-        if (!root->Get<Canvas>()) CollectModels(*root, *camera);
+        if (!root->Get<Canvas>()) CollectModels(*root, nullptr);
+    std::erase_if(stillness_, [this](const auto& entry) { return entry.second.seenFrame != frame_; });
 
-    std::sort(triangles_.begin(), triangles_.end(),
+    if (!RedrawBackdrop(*camera)) {
+        // No backdrop texture: everything is drawn every frame, in one depth order.
+        FillSky();
+        moving_.insert(moving_.end(), still_.begin(), still_.end());
+        stillTriangleCount_ = 0;
+    }
+    for (const ModelDraw& draw : moving_) AppendTriangles(draw, *camera, triangles_);
+    SortAndDraw(triangles_);
+}
+
+bool SceneRenderer::RedrawBackdrop(const Camera& camera) {
+    if (backdropFailed_) return false;
+    const int width = static_cast<int>(std::lround(World::kScreenWidth * pixelsPerPoint_));
+    const int height = static_cast<int>(std::lround(World::kScreenHeight * pixelsPerPoint_));
+    int textureWidth = 0, textureHeight = 0;
+    if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (!backdrop_ || textureWidth != width || textureHeight != height) {
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        SDL_RendererInfo info;
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
+        backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        backdropKey_ = 0;
+        if (!backdrop_) {
+            backdropFailed_ = true;  // no render targets here: draw everything directly
+            return false;
+        }
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+
+    const Transform& view = camera.GetTransform();
+    const Vector3 eye = view.GetPosition();
+    const Quaternion turn = view.GetRotation();
+    std::uint64_t key = Hash(&eye, sizeof eye);
+    key = Hash(&turn, sizeof turn, key);
+    key = Hash(&camera.fieldOfViewDegrees, sizeof camera.fieldOfViewDegrees, key);
+    for (const ModelDraw& draw : still_) {
+        key = Hash(&draw.object, sizeof draw.object, key);
+        key = Hash(&stillness_[draw.object].signature, sizeof(std::uint64_t), key);
+    }
+    key |= 1;  // never 0, which means "nothing drawn yet"
+
+    if (key != backdropKey_) {
+        stillTriangles_.clear();
+        for (const ModelDraw& draw : still_) AppendTriangles(draw, camera, stillTriangles_);
+        stillTriangleCount_ = stillTriangles_.size();
+        SDL_SetRenderTarget(renderer_, backdrop_);
+        // Targets are drawn in their own pixels: scaled so that points land as on the window.
+        SDL_RenderSetScale(renderer_, static_cast<float>(width) / World::kScreenWidth,
+                           static_cast<float>(height) / World::kScreenHeight);
+        FillSky();
+        SortAndDraw(stillTriangles_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        backdropKey_ = key;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
+    SDL_RenderCopyF(renderer_, backdrop_, nullptr, &screen);
+    return true;
+}
+
+void SceneRenderer::SortAndDraw(std::vector<FieldTriangle>& triangles) {
+    std::sort(triangles.begin(), triangles.end(),
               [](const FieldTriangle& a, const FieldTriangle& b) { return a.farDepth > b.farDepth; });
     fieldVertices_.clear();
-    fieldVertices_.reserve(triangles_.size() * 3);
-    for (const FieldTriangle& t : triangles_)
+    fieldVertices_.reserve(triangles.size() * 3);
+    for (const FieldTriangle& t : triangles)
         for (const SDL_FPoint& p : t.corners) fieldVertices_.push_back({p, t.color, {0.0f, 0.0f}});
     DrawTriangles(renderer_, fieldVertices_.data(), fieldVertices_.size(), bandedVertices_);
 }
 
-void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camera) {
+void SceneRenderer::CollectModels(const SceneObject& object, const Animator* animator) {
     if (!object.IsActive() || object.IsDestroyed()) return;
+    if (const Animator* own = object.Get<Animator>()) animator = own;
     if (const Model* model = object.Get<Model>(); model && !model->shapes.empty()) {
-        const Vector3 eye = camera.GetTransform().GetPosition();
-        const glm::mat4 placement = ObjectMatrix(object);
-        const Animator* animator = FindAnimator(object);
-        const Pose pose = animator ? GetPose(*animator) : Pose{};
-        const Skeleton skeleton = GetSkeleton(*model);
+        // Figures with an animator always move; anything else joins the backdrop once
+        // it has kept still for a while.
+        bool still = false;
+        if (!animator) {
+            Stillness& entry = stillness_[&object];
+            const std::uint64_t signature = SignatureOf(object, *model);
+            entry.stillFrames = signature == entry.signature ? entry.stillFrames + 1 : 0;
+            entry.signature = signature;
+            entry.seenFrame = frame_;
+            still = entry.stillFrames >= kStillFrames;
+        }
+        (still ? still_ : moving_).push_back({&object, model, animator});
+    }
+    for (const SceneObject* child : object.GetChildren()) CollectModels(*child, animator);
+}
 
+void SceneRenderer::AppendTriangles(const ModelDraw& draw, const Camera& camera, std::vector<FieldTriangle>& out) {
+    const Model* model = draw.model;
+    {
+        const Vector3 eye = camera.GetTransform().GetPosition();
+        const glm::mat4 placement = ObjectMatrix(*draw.object);
+        const Pose pose = draw.animator ? GetPose(*draw.animator) : Pose{};
+        const Skeleton skeleton = GetSkeleton(*model);
         const float focal = camera.FocalLengthPoints();
         for (const Shape& shape : model->shapes) {
             const Vector3 centre = Vector3(placement * glm::vec4(shape.offset, 1.0f));
@@ -159,7 +270,7 @@ void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camer
                 const int inFront = (screen[0].z >= kNearDepth) + (screen[1].z >= kNearDepth) + (screen[2].z >= kNearDepth);
                 if (inFront == 0) continue;
                 if (inFront == 3) {
-                    triangles_.push_back({std::max({screen[0].z, screen[1].z, screen[2].z}), color,
+                    out.push_back({std::max({screen[0].z, screen[1].z, screen[2].z}), color,
                                           {{screen[0].x, screen[0].y}, {screen[1].x, screen[1].y}, {screen[2].x, screen[2].y}}});
                     continue;
                 }
@@ -179,11 +290,10 @@ void SceneRenderer::CollectModels(const SceneObject& object, const Camera& camer
                 float far = 0.0f;
                 for (int i = 0; i < count; ++i) far = std::max(far, kept[i].z);
                 for (int i = 1; i + 1 < count; ++i)
-                    triangles_.push_back({far, color, {{kept[0].x, kept[0].y}, {kept[i].x, kept[i].y}, {kept[i + 1].x, kept[i + 1].y}}});
+                    out.push_back({far, color, {{kept[0].x, kept[0].y}, {kept[i].x, kept[i].y}, {kept[i + 1].x, kept[i + 1].y}}});
             }
         }
     }
-    for (const SceneObject* child : object.GetChildren()) CollectModels(*child, camera);
 }
 
 // --- The UI ---
