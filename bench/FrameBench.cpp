@@ -1,11 +1,13 @@
 // Frame cost of the desktop renderer: CPU time to draw and present one frame with
 // SDL's software renderer, in a window on a display (a virtual one under xvfb-run).
+// Run a release build: xvfb-run -a build/release/bench/FrameBench
+#include <benchmark/benchmark.h>
+
 #ifdef SG_HAVE_SDL
 #include <array>
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
 #include <SDL.h>
 
 #include "app/GameSession.h"
@@ -134,8 +136,15 @@ std::string FillBattle(World& world, CanvasUI& ui) {
     return "stand-in figures (the scene has no unit templates yet)";
 }
 
+constexpr int kWarmUpFrames = 60;  // still objects join the backdrop after half a second
+
 void DrawFrames(benchmark::State& state, Bench& bench) {
     World& world = bench.session.GetWorld();
+    // What a player sees frame after frame: the backdrop of the still field is drawn.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        bench.renderer->Draw(world, {});
+        bench.window->Present();
+    }
     for (auto _ : state) {
         bench.renderer->Draw(world, {});
         bench.window->Present();
