@@ -1,0 +1,116 @@
+// Which hint fits the moment, and what the player has already learned.
+#include "menus/FirstLevelHints.h"
+
+#include "battle/ButtonS.h"
+#include "battle/CanvasUI.h"
+#include "menus/GiftPanelCode.h"
+#include "menus/PauseMenu.h"
+#include "platform/World.h"
+#include "units/MushroomS.h"
+#include "units/Warrior.h"
+
+namespace sg {
+
+namespace {
+
+constexpr const char* kPlaceHint = "Tap a square on a lane to place your ";
+constexpr const char* kMushroomHint = "Your worker grew a mushroom: tap it to collect it!";
+constexpr const char* kLockedHint = "Locked: this defender joins you in a later level.";
+
+constexpr int kFirstLevel = 0;
+
+const char* NounOf(EWarriorType kind) {
+    switch (kind) {
+        case EWarriorType::Warrior: return "warrior";
+        case EWarriorType::Archer: return "archer";
+        case EWarriorType::Worker: return "worker";
+        case EWarriorType::Knife: return "knife thrower";
+        case EWarriorType::Rifle: return "rifleman";
+        case EWarriorType::GirlTorch: return "torch girl";
+        case EWarriorType::Barrel: return "barrel";
+        case EWarriorType::Fence: return "fence";
+    }
+    return "defender";
+}
+
+}  // namespace
+
+void FirstLevelHints::Start() {
+    if (!canvasUI) return;
+    const Ref<FirstLevelHints> self(*this);
+    // After the controller's own handlers (it started first), so a click or a tap has
+    // done its work when these look at it.
+    for (const Ref<ButtonS>& slot : canvasUI->buttons) {
+        if (!slot || !slot->bt) continue;
+        const Ref<Button> button = slot->bt;
+        button->onClick.Subscribe([self, button] {
+            if (self && button) self->OnShopClick(*button);
+        });
+    }
+    if (fieldArea)
+        fieldArea->onPointerUp.Subscribe([self](Vector2) {
+            if (self) self->Refresh();
+        });
+}
+
+void FirstLevelHints::FrameStep() { Refresh(); }
+
+bool FirstLevelHints::IsFirstLevel() const {
+    if (!canvasUI || canvasUI->warType != EWarType::Campaing || CanvasUI::activeLevel != kFirstLevel) return false;
+    const GameData& progress = canvasUI->gameData;
+    return progress.highestFinishedLevel < kFirstLevel && !progress.dicLevelInfo.Contains(kFirstLevel);
+}
+
+std::optional<std::string> FirstLevelHints::GetShownHint() const {
+    if (!pnlHint || !pnlHint->IsActiveInTree() || !lblHint || !lblHint->GetObject().IsActiveInTree()) return std::nullopt;
+    return lblHint->text;
+}
+
+void FirstLevelHints::Refresh() {
+    NoteProgress();
+    const std::string hint = ChooseHint();
+    if (lblHint && !hint.empty()) lblHint->text = hint;
+    if (pnlHint) pnlHint->SetActive(!hint.empty());
+}
+
+void FirstLevelHints::NoteProgress() {
+    if (!canvasUI) return;
+    if (!canvasUI->warriors.empty()) hasPlaced_ = true;
+    // The "+90" shows only where a mushroom has just been collected.
+    if (canvasUI->lblMushAddCount && canvasUI->lblMushAddCount->GetObject().IsActiveInTree()) hasCollected_ = true;
+}
+
+void FirstLevelHints::OnShopClick(const Button& button) {
+    const ButtonS* slot = button.Get<ButtonS>();
+    const bool locked = slot && slot->imgLock && slot->imgLock->GetObject().IsActive();
+    if (locked)
+        lockedClickedAt_ = GetWorld().Now();
+    else
+        lockedClickedAt_.reset();
+    Refresh();
+}
+
+std::string FirstLevelHints::ChooseHint() const {
+    if (!IsFirstLevel() || canvasUI->isWin || canvasUI->isLost) return {};
+    if (pauseMenu && pauseMenu->IsPaused()) return {};
+    if (canvasUI->pnlMessage && canvasUI->pnlMessage->GetObject().IsActive()) return {};
+
+    if (lockedClickedAt_ && GetWorld().Now() - *lockedClickedAt_ < kLockedHintSeconds) return kLockedHint;
+    if (!hasCollected_ && IsMushroomShown()) return kMushroomHint;
+    if (!hasPlaced_ && canvasUI->selectedWarrior)
+        return std::string(kPlaceHint) + NounOf(canvasUI->selectedWarrior->warriorType) + ".";
+    return {};
+}
+
+bool FirstLevelHints::IsMushroomShown() const {
+    for (const Ref<Warrior>& warrior : canvasUI->warriors)
+        if (warrior && warrior->mushroomS && warrior->mushroomS->GetObject().IsActiveInTree()) return true;
+    return false;
+}
+
+const FirstLevelHints* FirstLevelHints::Find(const World& world) {
+    const SceneObject* object = world.FindObject(kObjectName);
+    return object ? object->Get<FirstLevelHints>() : nullptr;
+}
+
+}  // namespace sg

@@ -1,0 +1,36 @@
+// The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes,
+// Enter answers the message box. The back key is the tick's, and the window handles
+// full screen itself.
+//
+// A key that stands for a button presses it as a click at its centre would: only
+// when the button is shown and nothing covers it, so a key never reaches what the
+// pointer cannot.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/UI.h"
+
+namespace sg {
+
+class CanvasUI;
+class PauseMenu;
+
+class KeyboardControls final : public Behaviour<KeyboardControls> {
+public:
+    void Start() override;  // starts listening to the keys
+
+    // --- Scene-wired ---
+    Ref<CanvasUI> canvasUI;
+    Ref<PauseMenu> pauseMenu;
+
+    void OnKeyDown(Key key);
+
+private:
+    void ChooseShopSlot(int index);  // the slot's place in the controller's `buttons`
+    void AnswerMessage();            // with the confirming button: "YES", "RATE" or "OK"
+    void ToggleMute();
+    void Press(const Ref<Button>& button);
+};
+
+}  // namespace sg

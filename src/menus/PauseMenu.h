@@ -1,0 +1,50 @@
+// Pausing a running battle: game time held at 0 under the "PAUSED" overlay.
+//
+// A pause changes nothing but the time scale: the wall-clock timers (waves, workers,
+// health bars) run on as they do behind any box and catch up at the first fixed step
+// after the resume.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/UI.h"
+
+namespace sg {
+
+class CanvasUI;
+class World;
+
+class PauseMenu final : public Behaviour<PauseMenu> {
+public:
+    void Start() override;      // attaches the buttons and listens to the box's answers
+    void FrameStep() override;  // a battle that ended or restarted under a pause ends it
+
+    // --- Scene-wired ---
+    Ref<CanvasUI> canvasUI;
+    Ref<SceneObject> pnlPause;  // the overlay with "RESUME" and "EXIT"
+    Ref<Button> btPause;        // on the battle screen
+    Ref<Button> btResume;
+    Ref<Button> btPauseExit;
+
+    [[nodiscard]] bool IsPaused() const noexcept { return paused_; }
+    // Only a running battle pauses, and never once it is won or lost: their box keeps
+    // time stopped until it is answered.
+    [[nodiscard]] bool CanPause() const;
+    void Pause();
+    void Resume();
+    void TogglePause();
+    // The question that the battle screen's exit asks, over the still-paused battle.
+    // "NO" returns to the overlay; "YES" stops the battle and the pause ends with it.
+    void AskExit();
+
+    // The scene's pause menu, found by its object's name; none in a scene without one.
+    [[nodiscard]] static const PauseMenu* Find(const World& world);
+    static constexpr const char* kObjectName = "pauseMenu";
+
+private:
+    void FollowMessageBox();  // the overlay gives way to an open box and returns after it
+    [[nodiscard]] bool IsMessageShown() const;
+
+    bool paused_ = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,157 @@
+// Player comfort: the pause button and its "PAUSED" overlay, the hint strip over the
+// field, the "KEYS" button of the main screen with its list, and the components that
+// drive them.
+//
+// The overlay lies over every screen and the message box; it steps aside while a box
+// is open, so the exit question asked from it can be answered.
+#include <array>
+#include <string>
+
+#include "battle/CanvasUI.h"
+#include "menus/FirstLevelHints.h"
+#include "menus/KeyboardControls.h"
+#include "menus/PauseMenu.h"
+#include "platform/SceneObject.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+#include "scene/SceneBuild.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneUi.h"
+
+namespace sg {
+
+namespace {
+
+// --- Layout (points, 1280 x 720) ---
+constexpr Vector2 kScreenCentre{640.0f, 360.0f};
+constexpr Vector2 kScreenSize{1280.0f, 720.0f};
+constexpr Vector2 kPauseButtonCentre{848.0f, layout::kHudHeight * 0.5f};  // between wave bar and video
+constexpr Vector2 kPauseButtonSize{96.0f, 60.0f};
+constexpr Vector2 kHintCentre{640.0f, 548.0f};  // under the lowest lane, over the shop strip
+constexpr Vector2 kHintSize{820.0f, 52.0f};
+constexpr Vector2 kKeysButtonCentre{1180.0f, 48.0f};
+constexpr Vector2 kKeysButtonSize{160.0f, 56.0f};
+
+// --- Palette, as the menus and the battle screen use it ---
+constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
+constexpr Color kCream{1.0f, 0.93f, 0.74f, 1.0f};
+constexpr Color kSoftText{0.82f, 0.86f, 0.80f, 1.0f};
+constexpr Color kDarkText{0.16f, 0.09f, 0.03f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kPrimary{0.96f, 0.66f, 0.18f, 1.0f};
+constexpr Color kSecondary{0.20f, 0.44f, 0.72f, 1.0f};
+constexpr Color kBattleButton{0.55f, 0.36f, 0.20f, 1.0f};  // as the battle screen's exit
+constexpr Color kVeil{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kCard{0.15f, 0.25f, 0.20f, 1.0f};
+constexpr Color kHintBacking{0.08f, 0.06f, 0.04f, 0.78f};
+
+struct KeyLine {
+    const char* keys;
+    const char* does;
+};
+
+// What the keyboard does, in the order a newcomer needs it.
+constexpr std::array<KeyLine, 7> kKeyLines{{
+    {"Mouse", "tap squares to place defenders, tap mushrooms to collect them"},
+    {"1 - 8", "choose a defender in the shop strip, left to right"},
+    {"P", "pause and resume the battle"},
+    {"Enter", "answer a message with YES or OK"},
+    {"Esc", "close a message; with none open, leave the game"},
+    {"M", "sound off and on"},
+    {"F11", "full screen on and off"},
+}};
+
+std::shared_ptr<const Sprite> Plate(std::string name, Color color) {
+    return MakeSprite(std::move(name), SpriteShape::RoundedRectangle, color, kInk);
+}
+
+Button& MakeBoldButton(SceneObject& parent, std::string name, Vector2 centre, Vector2 size, Color color,
+                       std::string caption, float points, Color captionColor) {
+    Button& button = MakeButton(parent, name, centre, size, Plate(name, color), std::move(caption), points, captionColor);
+    if (Text* text = button.GetCaption()) text->bold = true;
+    return button;
+}
+
+Button& BuildPauseButton(CanvasUI& canvasUI) {
+    return MakeBoldButton(*canvasUI.pnlGame, "btPause", kPauseButtonCentre, kPauseButtonSize, kBattleButton, "PAUSE",
+                          22.0f, kWhite);
+}
+
+void BuildPauseOverlay(SceneBuild& build, PauseMenu& pause) {
+    SceneObject& overlay = MakePanel(build.ui, "pnlPause", kScreenCentre, kScreenSize, kVeil, true);
+    MakeText(overlay, "lblPaused", {640.0f, 250.0f}, {900.0f, 90.0f}, "PAUSED", 72.0f, kCream).bold = true;
+    pause.btResume = MakeBoldButton(overlay, "btResume", {640.0f, 370.0f}, {300.0f, 80.0f}, kPrimary, "RESUME", 32.0f,
+                                    kDarkText);
+    pause.btPauseExit = MakeBoldButton(overlay, "btPauseExit", {640.0f, 470.0f}, {300.0f, 80.0f}, kSecondary, "EXIT",
+                                       32.0f, kWhite);
+    MakeText(overlay, "lblPausedKeys", {640.0f, 545.0f}, {900.0f, 30.0f}, "P resumes too", 20.0f, kSoftText);
+    overlay.SetActive(false);
+    pause.pnlPause = overlay;
+}
+
+void BuildHint(CanvasUI& canvasUI, FirstLevelHints& hints) {
+    // No blocking panel and no button: a tap through the hint reaches the field.
+    SceneObject& strip = MakePanel(*canvasUI.pnlGame, "pnlHint", kHintCentre, kHintSize, {0.0f, 0.0f, 0.0f, 0.0f}, false);
+    MakeImage(strip, "imgHint", kHintCentre, kHintSize, Plate("hint", kHintBacking));
+    Text& label = MakeText(strip, "lblHint", kHintCentre, {kHintSize.x - 24.0f, kHintSize.y}, "", 24.0f, kCream);
+    label.bold = true;
+    strip.SetActive(false);
+    hints.pnlHint = strip;
+    hints.lblHint = label;
+    if (SceneObject* field = canvasUI.pnlGame->FindChild("fieldArea")) hints.fieldArea = field->Get<PointerArea>();
+}
+
+void BuildKeys(CanvasUI& canvasUI) {
+    SceneObject& main = *canvasUI.pnlMain;
+    Button& open = MakeBoldButton(main, "btKeys", kKeysButtonCentre, kKeysButtonSize, kSecondary, "KEYS", 24.0f, kWhite);
+
+    // Over the main screen, blocking it until closed.
+    SceneObject& list = MakePanel(main, "pnlKeys", kScreenCentre, kScreenSize, kVeil, true);
+    MakeImage(list, "keysCard", kScreenCentre, {900.0f, 560.0f}, Plate("keysCard", kCard));
+    MakeText(list, "lblKeysTitle", {640.0f, 130.0f}, {800.0f, 56.0f}, "KEYS", 44.0f, kCream).bold = true;
+    constexpr float kFirstLineY = 200.0f;
+    constexpr float kLinePitch = 50.0f;
+    for (std::size_t i = 0; i < kKeyLines.size(); ++i) {
+        const float y = kFirstLineY + kLinePitch * static_cast<float>(i);
+        const std::string id = "keysLine" + std::to_string(i + 1);
+        MakeText(list, id + "Keys", {290.0f, y}, {130.0f, 40.0f}, kKeyLines[i].keys, 24.0f, kPrimary, TextAlign::Right)
+            .bold = true;
+        MakeText(list, id + "Does", {665.0f, y}, {580.0f, 40.0f}, kKeyLines[i].does, 21.0f, kSoftText, TextAlign::Left);
+    }
+    Button& close = MakeBoldButton(list, "btCloseKeys", {640.0f, 580.0f}, {240.0f, 70.0f}, kPrimary, "CLOSE", 28.0f,
+                                   kDarkText);
+    list.SetActive(false);
+
+    const Ref<SceneObject> panel(list);
+    open.onClick.Subscribe([panel] {
+        if (panel) panel->SetActive(true);
+    });
+    close.onClick.Subscribe([panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void BuildComfort(SceneBuild& build) {
+    CanvasUI& canvasUI = build.canvasUI;
+    World& world = build.world;
+
+    PauseMenu& pause = world.CreateObject(PauseMenu::kObjectName).Add<PauseMenu>();
+    pause.canvasUI = canvasUI;
+    KeyboardControls& keys = world.CreateObject("keyboardControls").Add<KeyboardControls>();
+    keys.canvasUI = canvasUI;
+    keys.pauseMenu = pause;
+    FirstLevelHints& hints = world.CreateObject(FirstLevelHints::kObjectName).Add<FirstLevelHints>();
+    hints.canvasUI = canvasUI;
+    hints.pauseMenu = pause;
+
+    if (canvasUI.pnlGame) {
+        pause.btPause = BuildPauseButton(canvasUI);
+        BuildHint(canvasUI, hints);
+    }
+    BuildPauseOverlay(build, pause);
+    if (canvasUI.pnlMain) BuildKeys(canvasUI);
+}
+
+}  // namespace sg
