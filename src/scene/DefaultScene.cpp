@@ -41,6 +41,7 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildUnits(build);
     BuildBattleScreen(build);
     BuildMenus(build);
+    BuildComfort(build);
     BuildCannons(build);
     BuildAds(build);
     return canvasUI;
