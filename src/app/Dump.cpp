@@ -12,8 +12,10 @@
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
+#include "menus/FirstLevelHints.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
+#include "menus/PauseMenu.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"
@@ -205,6 +207,9 @@ json DumpState(DumpSources& sources) {
         for (std::string& call : sources.takeAdCalls()) adCalls.push_back(std::move(call));
 
     const Warrior* selected = ui.selectedWarrior.Get();
+    const PauseMenu* pause = PauseMenu::Find(world);
+    const FirstLevelHints* hints = FirstLevelHints::Find(world);
+    const std::optional<std::string> hint = hints ? hints->GetShownHint() : std::nullopt;
     json dump{
         {"step", time.GetStepCount()},
         {"gameTime", time.GetGameTime()},
@@ -240,6 +245,8 @@ json DumpState(DumpSources& sources) {
         {"shares", TakeStrings(sources.application.shares)},
         {"adCalls", adCalls},
         {"quit", sources.session.HasQuit()},
+        {"paused", pause && pause->IsPaused()},
+        {"hint", hint ? json(*hint) : json(nullptr)},
     };
     json stars = json::array();
     for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});
