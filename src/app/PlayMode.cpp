@@ -135,6 +135,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     for (int frame = 1;; ++frame) {
         const Timestamp start = clock.Now();
         if (!screen.window->PumpEvents(world)) break;
+        if (screen.window->TakeTexturesLost()) screen.renderer->OnTexturesLost();
         world.RunFrame(start.ticks - last.ticks);
         last = start;
         session.NoteQuit();

@@ -31,8 +31,12 @@ public:
     // One frame, without presenting it. `notice` (may be empty) lies over everything.
     void Draw(const World& world, std::string_view notice);
 
-    // The window's textures were lost (a device reset): the backdrop is drawn anew.
-    void InvalidateBackdrop() noexcept { backdropKey_ = 0; }
+    // The window's textures were lost (a device reset): the backdrop and the labels are
+    // drawn anew.
+    void OnTexturesLost() {
+        backdropKey_ = 0;
+        text_.Clear();
+    }
 
     [[nodiscard]] std::size_t CountFieldTriangles() const noexcept { return triangles_.size() + stillTriangleCount_; }
 

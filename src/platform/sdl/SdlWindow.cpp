@@ -84,6 +84,10 @@ bool SdlWindow::PumpEvents(World& world) {
             open = false;
             continue;
         }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            texturesLost_ = true;
+            continue;
+        }
         if (event.type == SDL_KEYDOWN) {
             if (event.key.repeat) continue;
             const std::optional<Key> key = MapKey(event.key.keysym.sym);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -32,6 +33,8 @@ public:
     // Hands the pending events to the world as keys and pointer events; F11 toggles
     // full screen here. Returns false once the window has been closed.
     bool PumpEvents(World& world);
+    // Whether the renderer lost its textures since the last call (a device reset).
+    [[nodiscard]] bool TakeTexturesLost() noexcept { return std::exchange(texturesLost_, false); }
     void Present() { SDL_RenderPresent(renderer_); }
     // Writes what the window shows now (drawn, not yet presented) as a PNG.
     bool SavePng(const std::string& path, std::string& error);
@@ -46,6 +49,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     PointerState pointer_;
+    bool texturesLost_ = false;
 };
 
 // The folder that SDL chooses for the game's private data, without a trailing slash,

@@ -19,7 +19,7 @@ TextCache::TextCache(std::string fontFile) : fontFile_(std::move(fontFile)) {
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    Clear();
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (ready_) TTF_Quit();
@@ -98,6 +98,11 @@ void TextCache::Draw(SDL_Renderer* renderer, const Text& text, const Box2& box, 
     SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.texture, color.a);
     SDL_RenderCopyF(renderer, entry.texture, nullptr, &target);
+}
+
+void TextCache::Clear() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    textures_.clear();
 }
 
 void TextCache::EndFrame() {

@@ -28,6 +28,7 @@ public:
 
     // Frees the textures that were not drawn for a while; called once per frame.
     void EndFrame();
+    void Clear();
     [[nodiscard]] std::size_t CountTextures() const noexcept { return textures_.size(); }
 
 private:
