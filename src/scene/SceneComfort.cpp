@@ -52,7 +52,7 @@ struct KeyLine {
 
 // What the keyboard does, in the order a newcomer needs it.
 constexpr std::array<KeyLine, 7> kKeyLines{{
-    {"Mouse", "tap squares to place defenders, tap mushrooms to collect them"},
+    {"Mouse", "tap a square to place a defender, a mushroom to collect it"},
     {"1 - 8", "choose a defender in the shop strip, left to right"},
     {"P", "pause and resume the battle"},
     {"Enter", "answer a message with YES or OK"},
@@ -107,7 +107,7 @@ void BuildKeys(CanvasUI& canvasUI) {
 
     // Over the main screen, blocking it until closed.
     SceneObject& list = MakePanel(main, "pnlKeys", kScreenCentre, kScreenSize, kVeil, true);
-    MakeImage(list, "keysCard", kScreenCentre, {900.0f, 560.0f}, Plate("keysCard", kCard));
+    MakeImage(list, "keysCard", kScreenCentre, {900.0f, 560.0f}, MakeSprite("keysCard", SpriteShape::Rectangle, kCard));
     MakeText(list, "lblKeysTitle", {640.0f, 130.0f}, {800.0f, 56.0f}, "KEYS", 44.0f, kCream).bold = true;
     constexpr float kFirstLineY = 200.0f;
     constexpr float kLinePitch = 50.0f;
@@ -116,7 +116,7 @@ void BuildKeys(CanvasUI& canvasUI) {
         const std::string id = "keysLine" + std::to_string(i + 1);
         MakeText(list, id + "Keys", {290.0f, y}, {130.0f, 40.0f}, kKeyLines[i].keys, 24.0f, kPrimary, TextAlign::Right)
             .bold = true;
-        MakeText(list, id + "Does", {665.0f, y}, {580.0f, 40.0f}, kKeyLines[i].does, 21.0f, kSoftText, TextAlign::Left);
+        MakeText(list, id + "Does", {700.0f, y}, {660.0f, 40.0f}, kKeyLines[i].does, 21.0f, kSoftText, TextAlign::Left);
     }
     Button& close = MakeBoldButton(list, "btCloseKeys", {640.0f, 580.0f}, {240.0f, 70.0f}, kPrimary, "CLOSE", 28.0f,
                                    kDarkText);
