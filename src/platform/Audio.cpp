@@ -14,6 +14,8 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::Play() {
+    // Whatever this source played before stops, even when the new clip is none.
+    if (playing_) GetWorld().GetAudio().Stop(*this);
     playing_ = false;
     if (!clip) return;  // an unset clip is silent
     playing_ = true;
