@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kPlaceHint = "Tap a square on a lane to place your ";
 constexpr const char* kMushroomHint = "Your worker grew a mushroom: tap it to collect it!";
+constexpr const char* kDefendHint = "A creature! Stop it with an archer or a warrior in its lane.";
 constexpr const char* kLockedHint = "Locked: this defender joins you in a later level.";
 
 constexpr int kFirstLevel = 0;
@@ -75,7 +76,11 @@ void FirstLevelHints::Refresh() {
 
 void FirstLevelHints::NoteProgress() {
     if (!canvasUI) return;
-    if (!canvasUI->warriors.empty()) hasPlaced_ = true;
+    for (const Ref<Warrior>& warrior : canvasUI->warriors) {
+        if (!warrior) continue;
+        hasPlaced_ = true;
+        if (warrior->warriorType != EWarriorType::Worker) hasPlacedFighter_ = true;
+    }
     // The "+90" shows only where a mushroom has just been collected.
     if (canvasUI->lblMushAddCount && canvasUI->lblMushAddCount->GetObject().IsActiveInTree()) hasCollected_ = true;
 }
@@ -99,6 +104,7 @@ std::string FirstLevelHints::ChooseHint() const {
     if (!hasCollected_ && IsMushroomShown()) return kMushroomHint;
     if (!hasPlaced_ && canvasUI->selectedWarrior)
         return std::string(kPlaceHint) + NounOf(canvasUI->selectedWarrior->warriorType) + ".";
+    if (!hasPlacedFighter_ && !canvasUI->enemies.empty()) return kDefendHint;
     return {};
 }
 

@@ -1,6 +1,7 @@
 // Short hints for a newcomer on the first campaign level, until it has been won once:
 // where to tap to place the selected defender, that a mushroom is tapped to collect
-// it, and that a locked shop button opens in a later level.
+// it, that the first creature is stopped by a fighter in its lane, and that a locked
+// shop button opens in a later level.
 //
 // A hint is text over the field and takes no pointer input, so it never stands in
 // the way of a tap.
@@ -50,6 +51,7 @@ private:
 
     bool hasPlaced_ = false;
     bool hasCollected_ = false;
+    bool hasPlacedFighter_ = false;  // anything but a worker
     std::optional<Timestamp> lockedClickedAt_;
 };
 
