@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/FileSystem.h"
 #include "app/SaveTools.h"
+#include "app/Sim.h"
 #ifdef SG_HAVE_SDL
 #include "app/PlayMode.h"
 #endif
@@ -87,8 +88,7 @@ int main(int argc, char** argv) {
         case sg::CommandKind::SaveImport:
             return RunSave(command);
         case sg::CommandKind::Sim:
-            std::cerr << "error: sim is not available in this build yet\n";
-            return 2;
+            return sg::RunSim(sg::SimOptionsFrom(command), std::cout, std::cerr);
         case sg::CommandKind::Play:
             return RunPlayCommand(command);
     }
