@@ -3,7 +3,10 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
 #include <string_view>
+
+#include "scene/SceneLayout.h"
 
 namespace sg {
 
@@ -75,7 +78,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             command.script = *value;
         } else if (name == "--level") {
             int level = 0;
-            if (!ParseInt(*value, level) || level < 1) return {std::nullopt, "option --level needs a level number from 1, not " + *value};
+            if (!ParseInt(*value, level) || level < 1 || level > layout::kCampaignLevels)
+                return {std::nullopt, "option --level needs a level number from 1 to " + std::to_string(layout::kCampaignLevels) +
+                                          ", not " + *value};
             command.level = level;
         } else if (name == "--runs") {
             if (!ParseInt(*value, command.runs) || command.runs < 1) return {std::nullopt, "option --runs needs a positive number, not " + *value};

@@ -7,6 +7,11 @@
 
 namespace sg::layout {
 
+// --- Campaign ---
+inline constexpr int kLevelPages = 4;
+inline constexpr int kLevelsPerPage = 10;  // 4 x 10 = the 40 rows of the wave plan
+inline constexpr int kCampaignLevels = kLevelPages * kLevelsPerPage;
+
 // --- Field (world units) ---
 // Lanes run along z; a row's x is exact in float and kept away from 0.
 inline constexpr std::array<float, 5> kRowX{2.0f, 4.0f, 6.0f, 8.0f, 10.0f};

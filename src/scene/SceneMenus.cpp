@@ -15,6 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneLayout.h"
 #include "scene/SceneUi.h"
 #include "scene/UnitTable.h"
 #include "units/Warrior.h"
@@ -24,8 +25,8 @@ namespace sg {
 namespace {
 
 // --- Level map ---
-constexpr int kPages = 4;
-constexpr int kLevelsPerPage = 10;  // 4 x 10 = the 40 rows of the wave plan
+constexpr int kPages = layout::kLevelPages;
+constexpr int kLevelsPerPage = layout::kLevelsPerPage;
 constexpr int kLevelColumns = 5;
 
 // --- Layout (points, 1280 x 720) ---
