@@ -5,7 +5,9 @@
 // The overlay lies over every screen and the message box; it steps aside while a box
 // is open, so the exit question asked from it can be answered.
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/CanvasUI.h"
 #include "menus/FirstLevelHints.h"
