@@ -24,15 +24,6 @@ public:
 
     // The price printed on each shop button.
     [[nodiscard]] static int CostOf(EWarriorType kind);
-
-private:
-    struct Order {
-        EWarriorType kind;
-        int row;
-        int column;
-    };
-
-    [[nodiscard]] std::optional<Order> ChooseOrder(const BattleView& view, double seconds) const;
 };
 
 }  // namespace sg
