@@ -17,10 +17,14 @@
 //                 guard against blades, so warriors and knives answer it best.
 //   reptile       160 energy with scales against arrows and knives (0.3): one archer no
 //                 longer stops it alone; a fence in front or a second archer does.
-//   cockroach     a shell against axe, arrow and knife (0.35-0.4) but it burns (Fire 0):
-//                 the reason to bring barrels and the torch girl from level 13 on.
-//   juggernaut    420 energy, some guard against everything but bullets (0.1): what the
-//                 rifleman (about 35 damage a second at range 10) is bought for.
+//   cockroach     a shell against axe, arrow and knife (0.5-0.65) but it burns (Fire 0):
+//                 arrows barely scratch it, which is the reason to bring barrels and the
+//                 torch girl from level 13 on.
+//   juggernaut    320 energy, some guard against everything but bullets (0.1), and slow
+//                 heavy strikes (1.5-1.7 s): what the rifleman (about 35 damage a second
+//                 at range 10) is bought for. More would stall the last pages: from level
+//                 25 three creatures come every 10 s from the 30th second, while the
+//                 workers that pay for the answer are still growing.
 // Defenders, against their costs (worker 50, warrior 130, archer 75, knife 30, fence 10,
 // barrel 75, torch girl 200, rifleman 400):
 //   worker        60 energy, no guard: it pays for itself in one mushroom, so three stars
@@ -35,6 +39,9 @@
 //   barrel        stands like a fence (160, guard 0.4) until the torch girl lights it.
 //   torch girl    110 energy, 24 per swing (0.9 s), and the barrels' fuse.
 //   rifleman      the late game's answer: 55 per shot every 1.4 s at range 10.
+// Checked with the sim's bot (docs/balance.md): every level is won in nearly every
+// seed, and the later pages leave clearly fewer mushrooms (three stars on the first
+// pages, two on average from level 25).
 // Death clips are short and do not loop: the body lies still until it is removed.
 // Bar heights sit just above each creature's model.
 #include "scene/UnitTable.h"
@@ -55,15 +62,15 @@ constexpr std::array<StateClip, 4> kReptileStates{{
 constexpr std::array<StateClip, 4> kCockroachStates{{
     {"walk", 0.4f, true}, {"Attack(2)", 0.9f, true}, {"Attack(3)", 0.9f, true}, {"death", 1.2f, false}}};
 constexpr std::array<StateClip, 4> kJuggernautStates{{
-    {"walk", 1.4f, true}, {"Attack(2)", 1.2f, true}, {"Attack(3)", 1.4f, true}, {"death", 2.0f, false}}};
+    {"walk", 1.4f, true}, {"Attack(2)", 1.5f, true}, {"Attack(3)", 1.7f, true}, {"death", 2.0f, false}}};
 
 // Defence rates, in order: Paw (carried), Ax, Arrow, Knife, Rifle, GirlTorch, Fires;
 // then power (carried), bar height and bar offset along z.
 //   field           energy  Paw   Ax     Arrow  Knife Rifle  Torch  Fire   power  height left
 constexpr std::array<CreatureValues, 5> kCreatures{{
-    {"cockroach",    130.0f, 0.1f, 0.35f, 0.4f,  0.4f, 0.15f, 0.2f,  0.0f,  20.0f, 1.1f, 0.0f, "walk", "death", kCockroachStates},
+    {"cockroach",    130.0f, 0.1f, 0.5f, 0.65f, 0.5f, 0.15f, 0.2f,  0.0f,  20.0f, 1.1f, 0.0f, "walk", "death", kCockroachStates},
     {"insect",        70.0f, 0.1f, 0.0f,  0.3f,  0.0f, 0.2f,  0.0f,  0.1f,  15.0f, 1.6f, 0.0f, "walk", "death", kInsectStates},
-    {"juggernaut",   420.0f, 0.1f, 0.25f, 0.25f, 0.3f, 0.1f,  0.25f, 0.2f,  40.0f, 3.1f, 0.0f, "walk", "death", kJuggernautStates},
+    {"juggernaut",   320.0f, 0.1f, 0.25f, 0.25f, 0.3f, 0.1f,  0.25f, 0.2f,  40.0f, 3.1f, 0.0f, "walk", "death", kJuggernautStates},
     {"reptile",      160.0f, 0.1f, 0.1f,  0.3f,  0.3f, 0.1f,  0.3f,  0.25f, 25.0f, 1.3f, 0.0f, "walk", "death", kReptileStates},
     {"creatureSlug",  90.0f, 0.1f, 0.1f,  0.1f,  0.1f, 0.1f,  0.1f,  0.0f,  20.0f, 1.5f, 0.0f, "walk", "death", kSlugStates},
 }};
