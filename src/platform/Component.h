@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/Ref.h"
 
@@ -33,6 +34,9 @@ public:
     // Game components count for ray casts ("the first game component" of a hit).
     [[nodiscard]] virtual bool IsGameComponent() const noexcept { return false; }
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether the class fills the hooks at all: the engine walks only those that do.
+    [[nodiscard]] virtual bool HasFixedStep() const noexcept { return true; }
+    [[nodiscard]] virtual bool HasFrameStep() const noexcept { return true; }
 
 protected:
     Component() = default;
@@ -54,6 +58,12 @@ public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    [[nodiscard]] bool HasFixedStep() const noexcept override {
+        return !std::is_same_v<decltype(&Derived::FixedStep), decltype(&Component::FixedStep)>;
+    }
+    [[nodiscard]] bool HasFrameStep() const noexcept override {
+        return !std::is_same_v<decltype(&Derived::FrameStep), decltype(&Component::FrameStep)>;
+    }
 };
 
 // The game's own components.
@@ -63,6 +73,12 @@ public:
     [[nodiscard]] bool IsGameComponent() const noexcept override { return true; }
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    [[nodiscard]] bool HasFixedStep() const noexcept override {
+        return !std::is_same_v<decltype(&Derived::FixedStep), decltype(&Component::FixedStep)>;
+    }
+    [[nodiscard]] bool HasFrameStep() const noexcept override {
+        return !std::is_same_v<decltype(&Derived::FrameStep), decltype(&Component::FrameStep)>;
     }
 };
 

@@ -19,10 +19,20 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() { life_->alive = false; }
 
+void SceneObject::SetActive(bool active) noexcept {
+    if (active_ == active) return;
+    active_ = active;
+    world_->ChangeTree();
+}
+
 bool SceneObject::IsActiveInTree() const noexcept {
-    for (const SceneObject* object = this; object; object = object->parent_)
-        if (!object->active_ || !object->life_->alive) return false;
-    return true;
+    const std::uint64_t generation = world_->GetTreeGeneration();
+    if (cachedGeneration_ == generation) return cachedActive_;
+    bool active = active_ && life_->alive;
+    if (active && parent_) active = parent_->IsActiveInTree();
+    cachedGeneration_ = generation;
+    cachedActive_ = active;
+    return active;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {

@@ -1,6 +1,7 @@
 // A node of the scene: name, active flag, parent and children, transform, components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] const std::string& GetName() const noexcept { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    void SetActive(bool active) noexcept { active_ = active; }
+    void SetActive(bool active) noexcept;
     [[nodiscard]] bool IsActive() const noexcept { return active_; }
     // Active itself and every ancestor active, and not destroyed.
     [[nodiscard]] bool IsActiveInTree() const noexcept;
@@ -59,6 +60,8 @@ private:
     World* world_;
     std::string name_;
     bool active_ = true;
+    mutable std::uint64_t cachedGeneration_ = 0;  // the tree generation of cachedActive_
+    mutable bool cachedActive_ = false;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -45,6 +45,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void World::Reparent(SceneObject& object, SceneObject* parent) {
+    ChangeTree();
     if (SceneObject* old = object.parent_)
         std::erase(old->children_, &object);
     else
@@ -58,6 +59,8 @@ void World::Reparent(SceneObject& object, SceneObject* parent) {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
+    if (component.HasFixedStep()) fixedStepComponents_.push_back(&component);
+    if (component.HasFrameStep()) frameStepComponents_.push_back(&component);
     pendingStart_.push_back(&component);
     if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
     if (auto* collider = dynamic_cast<BoxCollider*>(&component)) colliders_.push_back(collider);
@@ -89,11 +92,13 @@ SceneObject& World::Copy(const SceneObject& original) {
     }
     copy->transform_.SetPositionAndRotation(original.GetTransform().GetPosition(), original.GetTransform().GetRotation());
     copy->origin_ = Ref<SceneObject>(const_cast<SceneObject*>(&original));
+    ChangeTree();  // the copied flags were set directly, past SetActive
     return *copy;
 }
 
 void World::MarkDestroyed(SceneObject& object) {
     if (object.IsDestroyed()) return;
+    ChangeTree();
     object.life_->alive = false;
     for (SceneObject* child : object.children_) MarkDestroyed(*child);
 }
@@ -125,6 +130,8 @@ void World::FreeDestroyed() {
     hasDestroyed_ = false;
     auto dead = [](const Component* component) { return component->GetObject().IsDestroyed(); };
     std::erase_if(components_, dead);
+    std::erase_if(fixedStepComponents_, dead);
+    std::erase_if(frameStepComponents_, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(animators_, dead);
     std::erase_if(colliders_, dead);
@@ -137,6 +144,7 @@ void World::FreeDestroyed() {
 }
 
 void World::ClearScene() {
+    ChangeTree();
     for (auto& object : objects_) object->life_->alive = false;
     hasDestroyed_ = true;
     FreeDestroyed();
@@ -203,17 +211,21 @@ void World::RunRoutines() {
 // ---------------------------------------------------------------- frame
 
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
+void World::ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn) {
     // Components added during the walk wait for the next pass, after their Start.
-    const std::size_t count = components_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = list[i];
         if (!component->started_ || !component->GetObject().IsActiveInTree()) continue;
         fn(*component);
     }
 }
 
 void World::RunPendingStarts() {
+    // What the last pass left waits for an object to become active: nothing to do
+    // while no tree has changed and nothing new has come.
+    if (startsCheckedGeneration_ == treeGeneration_ && startsCheckedCount_ == pendingStart_.size()) return;
+    startsCheckedGeneration_ = treeGeneration_;
     // Starting one component may create others; they start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* component = pendingStart_[i];
@@ -224,13 +236,14 @@ void World::RunPendingStarts() {
     std::erase_if(pendingStart_, [](const Component* component) {
         return component->started_ || component->GetObject().IsDestroyed();
     });
+    startsCheckedCount_ = pendingStart_.size();
 }
 
 void World::RunFixedStep() {
     time_.CountStep();
     input_.BeginFixedStep();
     RunPendingStarts();
-    ForEachLiveComponent([](Component& component) { component.FixedStep(); });
+    ForEachLiveComponent(fixedStepComponents_, [](Component& component) { component.FixedStep(); });
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         Animator* animator = animators_[i];
         if (animator->IsStarted() && animator->GetObject().IsActiveInTree()) animator->Advance(Time::fixedStep);
@@ -264,7 +277,7 @@ void World::DispatchUiEvents() {
 }
 
 void World::RunFrameSteps() {
-    ForEachLiveComponent([](Component& component) { component.FrameStep(); });
+    ForEachLiveComponent(frameStepComponents_, [](Component& component) { component.FrameStep(); });
 }
 
 void World::RunFrame(std::int64_t realTicks) {

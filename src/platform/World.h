@@ -131,6 +131,11 @@ public:
     [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray) const;
     [[nodiscard]] PointerRouter& GetPointerRouter() noexcept { return *pointerRouter_; }
 
+    // Engine side: every change of an active flag, a parent or a destruction starts a
+    // new generation, which tells objects that their cached active state is stale.
+    void ChangeTree() noexcept { ++treeGeneration_; }
+    [[nodiscard]] std::uint64_t GetTreeGeneration() const noexcept { return treeGeneration_; }
+
     // Engine side: used by SceneObject when components are added.
     void Register(Component& component);
 
@@ -157,7 +162,7 @@ private:
     void RunRoutines();
     void FreeDestroyed();
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn);
 
     Clock& clock_;
     AudioOutput& audio_;
@@ -174,7 +179,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;  // creation order
+    std::vector<Component*> fixedStepComponents_;  // creation order, those with the hook
+    std::vector<Component*> frameStepComponents_;
     std::vector<Component*> pendingStart_;
+    std::uint64_t startsCheckedGeneration_ = 0;  // tree generation when the last pass began
+    std::size_t startsCheckedCount_ = 0;         // pending entries left by that pass
     std::vector<Animator*> animators_;
     std::vector<BoxCollider*> colliders_;
     std::vector<Camera*> cameras_;
@@ -184,6 +193,7 @@ private:
     std::vector<Key> pendingKeys_;
     double accumulatorTicks_ = 0.0;
     bool hasDestroyed_ = false;
+    std::uint64_t treeGeneration_ = 1;
 };
 
 template <class T>

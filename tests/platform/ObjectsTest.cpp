@@ -60,6 +60,24 @@ TEST(Copy, RedirectsReferencesInsideTheCopiedTreeAndKeepsOuterOnes) {
     EXPECT_EQ(copyObject.GetOrigin().Get(), &original);
 }
 
+TEST(SceneObject, ActiveInTreeFollowsEveryAncestorChange) {
+    TestWorld world;
+    SceneObject& screen = world->CreateObject("pnlGame");
+    SceneObject& strip = world->CreateObject("strip", &screen);
+    SceneObject& button = world->CreateObject("btFence", &strip);
+    SceneObject& other = world->CreateObject("pnlShops");
+    EXPECT_TRUE(button.IsActiveInTree());
+    screen.SetActive(false);
+    EXPECT_FALSE(button.IsActiveInTree());
+    strip.SetParent(&other);
+    EXPECT_TRUE(button.IsActiveInTree()) << "re-parented under an active screen";
+    other.SetActive(false);
+    EXPECT_FALSE(button.IsActiveInTree());
+    other.SetActive(true);
+    world->Destroy(strip);
+    EXPECT_FALSE(button.IsActiveInTree());
+}
+
 TEST(Destroy, HandlesAreNoneAtOnceAndTheObjectGetsNoFurtherCall) {
     TestWorld world;
     SceneObject& unit = world->CreateObject("unit");
