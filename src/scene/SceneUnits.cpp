@@ -81,7 +81,9 @@ EnemyS& BuildCreature(SceneBuild& build, const CreatureValues& values, EnergyBar
     enemy.moveAnim = values.moveAnim;
     enemy.deadAnim = values.deadAnim;
     AddStates(object, values.states);
-    object.Add<Model>().shapes = models::Creature(values.field);
+    Model& model = object.Add<Model>();
+    model.shapes = models::Creature(values.field);
+    model.poses = models::CreaturePoses(values.field);
     enemy.flameEffect = AddChild(object, "flameEffect", {0.0f, 0.0f, 0.0f}, models::CreatureFlame(values.energyHeight));
     return enemy;
 }
@@ -144,7 +146,9 @@ Warrior& BuildDefender(SceneBuild& build, const DefenderValues& values, EnergyBa
     warrior.clipDead = DeathClipOf(values.warriorType);
     AddEffectSource(object);
     if (!values.states.empty()) AddStates(object, values.states);
-    object.Add<Model>().shapes = models::Defender(values.warriorType);
+    Model& model = object.Add<Model>();
+    model.shapes = models::Defender(values.warriorType);
+    model.poses = models::DefenderPoses(values.warriorType);
 
     switch (values.warriorType) {
         case EWarriorType::Archer: AddArrow(object, warrior); break;

@@ -1,35 +1,60 @@
-// The units' models. Each kind has its own silhouette and a main colour from a
-// colour-blind safe palette, so no two kinds are told apart by red against green.
+// The units' models. Each kind has a silhouette of its own (a crested helmet and an
+// axe, a tall bow, a wide hat and a long rifle, a skirt and a basket, a skirt and a
+// flame, a bandana and knives; a fence, a barrel; a slug, a wasp, a lizard, a beetle,
+// a brute) and a main colour from a colour-blind safe palette: under protanopia and
+// deuteranopia every two kinds of one group still differ in lightness or in blue
+// against yellow, so none is told apart by red against green alone.
+//
+// The camera looks at a defender's right side (+x) and a creature's left side, so what
+// a defender holds is modelled on its right.
 #include "scene/UnitModels.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace sg::models {
 
 namespace {
 
+// --- Palette ---
+// The kinds' own colours.
+constexpr Color kWorkerYellow{0.94f, 0.89f, 0.26f, 1.0f};
+constexpr Color kWarriorBlue{0.0f, 0.45f, 0.70f, 1.0f};
+constexpr Color kArcherGreen{0.0f, 0.55f, 0.45f, 1.0f};
+constexpr Color kKnifeSky{0.34f, 0.71f, 0.91f, 1.0f};
+constexpr Color kRifleCoat{0.22f, 0.22f, 0.25f, 1.0f};
+constexpr Color kTorchCream{0.93f, 0.91f, 0.86f, 1.0f};
+constexpr Color kFenceWood{0.78f, 0.60f, 0.38f, 1.0f};
+constexpr Color kBarrelStaves{0.58f, 0.35f, 0.17f, 1.0f};
+constexpr Color kSlugLilac{0.68f, 0.52f, 0.82f, 1.0f};
+constexpr Color kWaspOrange{0.90f, 0.62f, 0.0f, 1.0f};
+constexpr Color kLizardGreen{0.0f, 0.58f, 0.42f, 1.0f};
+constexpr Color kBeetleBrown{0.40f, 0.23f, 0.11f, 1.0f};
+constexpr Color kBruteSlate{0.42f, 0.46f, 0.55f, 1.0f};
+// Details.
 constexpr Color kOrange{0.90f, 0.62f, 0.0f, 1.0f};
-constexpr Color kSky{0.34f, 0.71f, 0.91f, 1.0f};
-constexpr Color kBluishGreen{0.0f, 0.62f, 0.45f, 1.0f};
 constexpr Color kYellow{0.94f, 0.89f, 0.26f, 1.0f};
-constexpr Color kBlue{0.0f, 0.45f, 0.70f, 1.0f};
 constexpr Color kVermillion{0.84f, 0.37f, 0.0f, 1.0f};
-constexpr Color kPurple{0.80f, 0.47f, 0.65f, 1.0f};
 constexpr Color kSkin{0.87f, 0.65f, 0.48f, 1.0f};
 constexpr Color kHair{0.20f, 0.13f, 0.08f, 1.0f};
 constexpr Color kWood{0.55f, 0.36f, 0.20f, 1.0f};
 constexpr Color kLightWood{0.78f, 0.60f, 0.38f, 1.0f};
-constexpr Color kSteel{0.72f, 0.74f, 0.78f, 1.0f};
+constexpr Color kLeather{0.45f, 0.28f, 0.15f, 1.0f};
+constexpr Color kSteel{0.76f, 0.78f, 0.82f, 1.0f};
 constexpr Color kDark{0.14f, 0.14f, 0.16f, 1.0f};
 constexpr Color kWhite{0.96f, 0.95f, 0.92f, 1.0f};
 constexpr Color kTrousers{0.36f, 0.26f, 0.18f, 1.0f};
-constexpr Color kFlame{1.0f, 0.55f, 0.1f, 0.9f};
-constexpr Color kFlameCore{1.0f, 0.92f, 0.35f, 0.95f};
+constexpr Color kCap{0.84f, 0.30f, 0.10f, 1.0f};  // a mushroom's
+// Fire is opaque: a translucent face costs a scratch surface in the software renderer.
+constexpr Color kFlame{1.0f, 0.55f, 0.1f, 1.0f};
+constexpr Color kFlameCore{1.0f, 0.92f, 0.35f, 1.0f};
 
 constexpr float kPersonScale = 1.25f;
+constexpr float kKnifeScale = 1.15f;  // the knife thrower is small and quick
 constexpr float kCreatureScale = 1.2f;
+constexpr float kCreatureStrike = 0.5f;  // creatures deal their blow half way through a cycle
 
-Shape Make(ShapeKind kind, Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
+Shape Make(ShapeKind kind, Vector3 offset, Vector3 size, Color color, ShapePart part) {
     return Shape{kind, offset, size, color, part};
 }
 Shape Box(Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
@@ -45,103 +70,174 @@ Shape Spike(Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePar
     return Make(ShapeKind::Cone, offset, size, color, part);
 }
 
-// A person: legs, trunk, arms and head, `width` across the shoulders. With a skirt the
-// legs hide under a cone.
+void Append(std::vector<Shape>& shapes, std::initializer_list<Shape> more) { shapes.insert(shapes.end(), more); }
+
+// Turns a group of shapes rigidly about `pivot`, tipping their tops towards +z.
+std::vector<Shape> Tipped(std::vector<Shape> group, Vector3 pivot, float degrees) {
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (Shape& shape : group) {
+        const Vector3 d = shape.offset - pivot;
+        shape.offset = pivot + Vector3(d.x, d.y * c - d.z * s, d.y * s + d.z * c);
+        shape.pitchDegrees += degrees;
+    }
+    return group;
+}
+
+void AppendAll(std::vector<Shape>& shapes, const std::vector<Shape>& more) { shapes.insert(shapes.end(), more.begin(), more.end()); }
+
+// --- People ---
+
+// A person: legs, trunk, arms and head, `width` across the shoulders; the right hand
+// hangs at (HandX(width), kHandY, 0). With a skirt the legs hide under a cone.
+constexpr float kHandY = 0.70f;
+float HandX(float width) { return width * 0.5f + 0.08f; }
+
 std::vector<Shape> Person(Color clothes, float width, bool skirt) {
     const float half = width * 0.5f;
     std::vector<Shape> shapes{
         Box({-0.13f, 0.33f, 0.0f}, {0.17f, 0.66f, 0.2f}, kTrousers, ShapePart::LegLeft),
         Box({0.13f, 0.33f, 0.0f}, {0.17f, 0.66f, 0.2f}, kTrousers, ShapePart::LegRight),
         Box({0.0f, 0.95f, 0.0f}, {width, 0.6f, 0.3f}, clothes),
-        Box({-half - 0.08f, 0.95f, 0.0f}, {0.14f, 0.56f, 0.16f}, kSkin, ShapePart::ArmLeft),
-        Box({half + 0.08f, 0.95f, 0.0f}, {0.14f, 0.56f, 0.16f}, kSkin, ShapePart::ArmRight),
+        Box({-half - 0.08f, 0.95f, 0.0f}, {0.14f, 0.56f, 0.16f}, clothes, ShapePart::ArmLeft),
+        Box({half + 0.08f, 0.95f, 0.0f}, {0.14f, 0.56f, 0.16f}, clothes, ShapePart::ArmRight),
+        Box({-half - 0.08f, 0.7f, 0.0f}, {0.13f, 0.1f, 0.15f}, kSkin, ShapePart::ArmLeft),  // hands
+        Box({half + 0.08f, 0.7f, 0.0f}, {0.13f, 0.1f, 0.15f}, kSkin, ShapePart::ArmRight),
         Ball({0.0f, 1.45f, 0.0f}, {0.38f, 0.4f, 0.38f}, kSkin, ShapePart::Head),
         Ball({0.0f, 1.52f, -0.04f}, {0.4f, 0.3f, 0.4f}, kHair, ShapePart::Head),
     };
-    if (skirt) shapes.push_back(Spike({0.0f, 0.45f, 0.0f}, {0.75f, 0.8f, 0.75f}, clothes));
+    if (skirt) shapes.push_back(Spike({0.0f, 0.45f, 0.0f}, {0.78f, 0.82f, 0.78f}, clothes));
     return shapes;
 }
 
-void Append(std::vector<Shape>& shapes, std::initializer_list<Shape> more) { shapes.insert(shapes.end(), more); }
-
 std::vector<Shape> Warrior() {
-    std::vector<Shape> shapes = Person(kBlue, 0.62f, false);
+    constexpr float kWidth = 0.66f;
+    std::vector<Shape> shapes = Person(kWarriorBlue, kWidth, false);
     Append(shapes, {
-        Box({0.0f, 1.56f, 0.0f}, {0.42f, 0.07f, 0.42f}, kWhite, ShapePart::Head),  // headband
-        Box({-0.08f, 1.85f, -0.15f}, {0.05f, 0.4f, 0.08f}, kOrange, ShapePart::Head),
-        Box({0.08f, 1.8f, -0.15f}, {0.05f, 0.32f, 0.08f}, kWhite, ShapePart::Head),
-        Box({0.0f, 0.7f, 0.0f}, {0.64f, 0.1f, 0.32f}, kOrange),  // belt
-        Box({0.47f, 1.0f, 0.25f}, {0.07f, 0.95f, 0.07f}, kWood, ShapePart::Weapon),
-        Box({0.47f, 1.38f, 0.4f}, {0.06f, 0.34f, 0.32f}, kSteel, ShapePart::Weapon),
+        Ball({0.0f, 1.56f, 0.0f}, {0.44f, 0.3f, 0.44f}, kSteel, ShapePart::Head),       // helmet
+        Box({0.0f, 1.76f, -0.02f}, {0.08f, 0.22f, 0.46f}, kOrange, ShapePart::Head),    // its crest
+        Box({0.0f, 0.7f, 0.0f}, {0.7f, 0.1f, 0.33f}, kOrange),                          // belt
+        Box({-0.2f, 1.05f, 0.16f}, {0.08f, 0.36f, 0.02f}, kWhite),                      // a stripe
     });
+    // The axe hangs from the hand along the arm, tipped forward, its blade behind the
+    // handle's end: raised over the head it points back, brought down it points at
+    // the creature.
+    const float x = HandX(kWidth);
+    AppendAll(shapes, Tipped({
+        Box({x, 0.36f, 0.0f}, {0.08f, 0.9f, 0.08f}, kWood, ShapePart::Weapon),
+        Box({x, 0.02f, -0.14f}, {0.06f, 0.36f, 0.3f}, kSteel, ShapePart::Weapon),
+        Box({x, 0.02f, 0.05f}, {0.05f, 0.12f, 0.1f}, kSteel, ShapePart::Weapon),
+    }, {x, kHandY, 0.0f}, -35.0f));
     return shapes;
 }
 
 std::vector<Shape> Archer() {
-    std::vector<Shape> shapes = Person(kBluishGreen, 0.46f, false);
+    constexpr float kWidth = 0.46f;
+    const Color hood{0.0f, 0.38f, 0.31f, 1.0f};
+    std::vector<Shape> shapes = Person(kArcherGreen, kWidth, false);
     Append(shapes, {
-        Box({0.0f, 1.56f, 0.0f}, {0.42f, 0.06f, 0.42f}, kYellow, ShapePart::Head),
-        Box({0.0f, 1.82f, -0.16f}, {0.05f, 0.36f, 0.08f}, kYellow, ShapePart::Head),
-        // The bow is held before the chest, where the arrow leaves from.
-        Box({-0.06f, 1.05f, 0.36f}, {0.06f, 1.25f, 0.08f}, kWood, ShapePart::Weapon),
-        Box({-0.06f, 1.05f, 0.3f}, {0.02f, 1.15f, 0.02f}, kWhite, ShapePart::Weapon),
-        Post({0.12f, 1.1f, -0.22f}, {0.16f, 0.6f, 0.16f}, kLightWood),  // quiver
-        Box({0.12f, 1.45f, -0.22f}, {0.12f, 0.12f, 0.12f}, kWhite),
+        Spike({0.0f, 1.68f, -0.04f}, {0.44f, 0.5f, 0.44f}, hood, ShapePart::Head),  // pointed hood
+        Box({0.0f, 0.7f, 0.0f}, {0.5f, 0.08f, 0.32f}, kLeather),                    // belt
+        Post({0.08f, 1.1f, -0.22f}, {0.17f, 0.6f, 0.17f}, kLeather),                // quiver
+        Box({0.05f, 1.46f, -0.22f}, {0.05f, 0.16f, 0.05f}, kWhite),
+        Box({0.12f, 1.44f, -0.2f}, {0.05f, 0.14f, 0.05f}, kOrange),
+    });
+    // The bow, taller than its archer, stands before the chest where the arrow leaves
+    // (kBowOffset, before scaling): a grip and two limbs curving back to the string.
+    constexpr float kBowX = 0.04f;
+    const Vector3 grip = Vector3(kBowX, kBowOffset.y / kPersonScale, kBowOffset.z / kPersonScale);
+    shapes.push_back(Box(grip, {0.07f, 0.26f, 0.09f}, kLeather, ShapePart::Offhand));
+    AppendAll(shapes, Tipped({Box(grip + Vector3(0.0f, 0.44f, 0.0f), {0.06f, 0.64f, 0.07f}, kWood, ShapePart::Offhand)},
+                             grip + Vector3(0.0f, 0.13f, 0.0f), -20.0f));
+    AppendAll(shapes, Tipped({Box(grip - Vector3(0.0f, 0.44f, 0.0f), {0.06f, 0.64f, 0.07f}, kWood, ShapePart::Offhand)},
+                             grip - Vector3(0.0f, 0.13f, 0.0f), 20.0f));
+    const float stringZ = grip.z - 0.22f;
+    Append(shapes, {
+        Box({kBowX, grip.y, stringZ}, {0.02f, 1.32f, 0.02f}, kWhite, ShapePart::String),
+        // The next arrow, nocked on the string while the archer draws.
+        Box({kBowX, grip.y, stringZ + 0.3f}, {0.035f, 0.035f, 0.62f}, kLightWood, ShapePart::Nock),
+        Box({kBowX, grip.y, stringZ + 0.63f}, {0.07f, 0.07f, 0.1f}, kSteel, ShapePart::Nock),
     });
     return shapes;
 }
 
 std::vector<Shape> Worker() {
-    std::vector<Shape> shapes = Person(kYellow, 0.44f, true);
+    constexpr float kWidth = 0.44f;
+    std::vector<Shape> shapes = Person(kWorkerYellow, kWidth, true);
     Append(shapes, {
-        Box({0.0f, 1.3f, -0.2f}, {0.34f, 0.55f, 0.08f}, kHair, ShapePart::Head),  // long hair
-        Box({0.0f, 1.6f, 0.0f}, {0.42f, 0.07f, 0.42f}, kVermillion, ShapePart::Head),
-        Post({0.34f, 0.72f, 0.22f}, {0.36f, 0.26f, 0.36f}, kLightWood, ShapePart::Weapon),  // basket
-        Ball({0.34f, 0.86f, 0.22f}, {0.22f, 0.14f, 0.22f}, kVermillion, ShapePart::Weapon),
+        Ball({0.0f, 1.55f, -0.02f}, {0.43f, 0.26f, 0.43f}, kOrange, ShapePart::Head),  // headscarf
+        Ball({0.0f, 1.5f, -0.24f}, {0.2f, 0.2f, 0.16f}, kOrange, ShapePart::Head),     // its knot
+        // The basket on her hip, full of caps.
+        Post({0.38f, 0.72f, 0.04f}, {0.38f, 0.3f, 0.38f}, kLightWood),
+        Post({0.38f, 0.88f, 0.04f}, {0.4f, 0.04f, 0.4f}, kWood),
+        Ball({0.34f, 0.92f, 0.0f}, {0.2f, 0.12f, 0.2f}, kCap),
+        Ball({0.44f, 0.92f, 0.1f}, {0.17f, 0.1f, 0.17f}, kCap),
     });
     return shapes;
 }
 
 std::vector<Shape> Knife() {
-    std::vector<Shape> shapes = Person(kSky, 0.44f, false);
+    constexpr float kWidth = 0.42f;
+    std::vector<Shape> shapes = Person(kKnifeSky, kWidth, false);
     Append(shapes, {
-        Ball({0.0f, 1.55f, -0.02f}, {0.42f, 0.2f, 0.42f}, kOrange, ShapePart::Head),  // bandana
-        Box({0.0f, 1.5f, -0.26f}, {0.08f, 0.12f, 0.18f}, kOrange, ShapePart::Head),
-        Box({0.0f, 0.95f, 0.16f}, {0.05f, 0.5f, 0.02f}, kDark),                       // strap of knives
-        Box({0.38f, 0.78f, 0.2f}, {0.04f, 0.05f, 0.34f}, kSteel, ShapePart::Weapon),
-        Box({0.38f, 0.72f, 0.18f}, {0.04f, 0.05f, 0.28f}, kSteel, ShapePart::Weapon),
+        Ball({0.0f, 1.55f, -0.02f}, {0.42f, 0.22f, 0.42f}, kVermillion, ShapePart::Head),  // bandana
+        Box({0.0f, 1.48f, -0.27f}, {0.06f, 0.24f, 0.14f}, kVermillion, ShapePart::Head),  // its tails
+        Box({0.0f, 0.95f, 0.16f}, {0.06f, 0.56f, 0.02f}, kDark),                          // strap of knives
+        Box({-0.08f, 1.08f, 0.17f}, {0.05f, 0.16f, 0.03f}, kSteel),
+        Box({0.08f, 0.95f, 0.17f}, {0.05f, 0.16f, 0.03f}, kSteel),
+        Box({-0.08f, 0.82f, 0.17f}, {0.05f, 0.16f, 0.03f}, kSteel),
     });
+    // The knife to throw, blade out beyond the fist.
+    const float x = HandX(kWidth);
+    AppendAll(shapes, Tipped({
+        Box({x, 0.62f, 0.0f}, {0.06f, 0.12f, 0.07f}, kDark, ShapePart::Ammo),
+        Box({x, 0.4f, 0.0f}, {0.035f, 0.34f, 0.09f}, kSteel, ShapePart::Ammo),
+    }, {x, kHandY, 0.0f}, -30.0f));
     return shapes;
 }
 
 std::vector<Shape> Rifle() {
-    std::vector<Shape> shapes = Person({0.32f, 0.32f, 0.38f, 1.0f}, 0.54f, false);
+    constexpr float kWidth = 0.54f;
+    const Color hat{0.35f, 0.24f, 0.14f, 1.0f};
+    std::vector<Shape> shapes = Person(kRifleCoat, kWidth, false);
     Append(shapes, {
-        Post({0.0f, 1.62f, 0.0f}, {0.8f, 0.06f, 0.8f}, kDark, ShapePart::Head),  // brim
-        Post({0.0f, 1.74f, 0.0f}, {0.38f, 0.22f, 0.38f}, kDark, ShapePart::Head),
-        Box({0.0f, 1.05f, 0.16f}, {0.56f, 0.08f, 0.02f}, kOrange),               // bandolier
-        Box({0.2f, 1.05f, 0.4f}, {0.09f, 0.12f, 0.55f}, kWood, ShapePart::Weapon),
-        Box({0.2f, 1.08f, 0.85f}, {0.05f, 0.05f, 0.45f}, kSteel, ShapePart::Weapon),
+        Box({0.0f, 0.54f, -0.02f}, {0.52f, 0.32f, 0.32f}, kRifleCoat),          // coat tails
+        Post({0.0f, 1.61f, 0.0f}, {0.92f, 0.05f, 0.92f}, hat, ShapePart::Head),  // wide brim
+        Post({0.0f, 1.74f, 0.0f}, {0.42f, 0.26f, 0.42f}, hat, ShapePart::Head),
+        Post({0.0f, 1.66f, 0.0f}, {0.44f, 0.05f, 0.44f}, kOrange, ShapePart::Head),
+        Box({0.0f, 1.02f, 0.16f}, {0.58f, 0.09f, 0.02f}, kOrange),               // bandolier
+    });
+    // Held at the aim, the muzzle where the flash appears (kMuzzleOffset, before scaling).
+    const Vector3 muzzle = kMuzzleOffset / kPersonScale;
+    Append(shapes, {
+        Box({muzzle.x, muzzle.y, muzzle.z - 0.3f}, {0.055f, 0.055f, 0.6f}, kSteel, ShapePart::Weapon),
+        Box({muzzle.x, muzzle.y - 0.04f, muzzle.z - 0.78f}, {0.1f, 0.14f, 0.52f}, kWood, ShapePart::Weapon),
     });
     return shapes;
 }
 
 std::vector<Shape> TorchGirl() {
-    std::vector<Shape> shapes = Person(kPurple, 0.44f, true);
+    constexpr float kWidth = 0.44f;
+    std::vector<Shape> shapes = Person(kTorchCream, kWidth, true);
     Append(shapes, {
-        Box({0.0f, 1.38f, -0.24f}, {0.14f, 0.45f, 0.12f}, kOrange, ShapePart::Head),  // plait
-        Box({0.34f, 1.05f, 0.22f}, {0.06f, 0.62f, 0.06f}, kWood, ShapePart::Weapon),
-        Ball({0.34f, 1.42f, 0.22f}, {0.24f, 0.3f, 0.24f}, kFlame, ShapePart::Weapon),
-        Ball({0.34f, 1.4f, 0.22f}, {0.12f, 0.16f, 0.12f}, kFlameCore, ShapePart::Weapon),
+        Box({0.0f, 1.28f, -0.25f}, {0.13f, 0.55f, 0.11f}, kHair, ShapePart::Head),       // plait
+        Box({0.0f, 1.57f, 0.0f}, {0.41f, 0.06f, 0.41f}, kVermillion, ShapePart::Head),   // headband
+        Box({0.0f, 0.86f, 0.0f}, {0.47f, 0.12f, 0.33f}, kVermillion),                    // sash
+    });
+    // The torch points forward from the hand; held up, its flame stands high.
+    const float x = HandX(kWidth);
+    Append(shapes, {
+        Box({x, kHandY, 0.24f}, {0.07f, 0.07f, 0.52f}, kWood, ShapePart::Weapon),
+        Ball({x, kHandY + 0.02f, 0.56f}, {0.32f, 0.38f, 0.32f}, kFlame, ShapePart::Weapon),
+        Ball({x, kHandY + 0.06f, 0.6f}, {0.2f, 0.24f, 0.2f}, kFlameCore, ShapePart::Weapon),
     });
     return shapes;
 }
 
 std::vector<Shape> Barrel() {
-    const Color staves{0.58f, 0.35f, 0.17f, 1.0f};
     const Color hoops{0.3f, 0.3f, 0.32f, 1.0f};
     return {
-        Post({0.0f, 0.6f, 0.0f}, {0.95f, 1.2f, 0.95f}, staves),
+        Post({0.0f, 0.6f, 0.0f}, {0.95f, 1.2f, 0.95f}, kBarrelStaves),
         Post({0.0f, 0.6f, 0.0f}, {0.97f, 0.24f, 0.97f}, kVermillion),  // the "keep away" band
         Post({0.0f, 0.17f, 0.0f}, {0.98f, 0.07f, 0.98f}, hoops),
         Post({0.0f, 1.03f, 0.0f}, {0.98f, 0.07f, 0.98f}, hoops),
@@ -154,7 +250,7 @@ std::vector<Shape> Barrel() {
 // enough along the lane to read from the camera, which looks across it.
 std::vector<Shape> Fence() {
     std::vector<Shape> shapes{
-        Box({0.0f, 0.5f, 0.0f}, {1.8f, 0.7f, 0.36f}, kLightWood),
+        Box({0.0f, 0.5f, 0.0f}, {1.8f, 0.7f, 0.36f}, kFenceWood),
         Box({0.0f, 0.62f, -0.2f}, {1.84f, 0.12f, 0.06f}, kWood),  // the binding rope
         Box({0.0f, 0.3f, -0.2f}, {1.84f, 0.12f, 0.06f}, kWood),
     };
@@ -162,40 +258,45 @@ std::vector<Shape> Fence() {
         for (float z : {-0.16f, 0.16f}) {
             const float lift = z < 0.0f ? 0.0f : 0.12f;
             shapes.push_back(Post({x, 0.6f + lift, z}, {0.22f, 1.2f, 0.22f}, kWood));
-            shapes.push_back(Spike({x, 1.32f + 2.0f * lift, z}, {0.22f, 0.26f, 0.22f}, kLightWood));
+            shapes.push_back(Spike({x, 1.32f + 2.0f * lift, z}, {0.22f, 0.26f, 0.22f}, kFenceWood));
         }
     }
     return shapes;
 }
 
+// --- Creatures ---
+
 std::vector<Shape> Slug() {
-    const Color body{0.74f, 0.80f, 0.40f, 1.0f};
+    const Color foot{0.50f, 0.36f, 0.64f, 1.0f};
     return {
-        Ball({0.0f, 0.28f, -0.1f}, {0.8f, 0.55f, 1.7f}, body),
-        Ball({0.0f, 0.15f, -0.2f}, {0.95f, 0.2f, 1.9f}, {0.62f, 0.68f, 0.32f, 1.0f}),  // foot
-        Ball({0.0f, 0.5f, 0.7f}, {0.55f, 0.5f, 0.55f}, body, ShapePart::Head),
-        Post({-0.13f, 0.85f, 0.82f}, {0.05f, 0.35f, 0.05f}, body, ShapePart::Head),
-        Post({0.13f, 0.85f, 0.82f}, {0.05f, 0.35f, 0.05f}, body, ShapePart::Head),
-        Ball({-0.13f, 1.05f, 0.82f}, {0.13f, 0.13f, 0.13f}, kDark, ShapePart::Head),
-        Ball({0.13f, 1.05f, 0.82f}, {0.13f, 0.13f, 0.13f}, kDark, ShapePart::Head),
+        Ball({0.0f, 0.28f, -0.1f}, {0.8f, 0.55f, 1.7f}, kSlugLilac),
+        Ball({0.0f, 0.15f, -0.2f}, {0.95f, 0.2f, 1.9f}, foot),
+        Ball({0.0f, 0.38f, -0.35f}, {0.5f, 0.3f, 0.8f}, {0.80f, 0.68f, 0.90f, 1.0f}),  // the mantle's sheen
+        Ball({0.0f, 0.5f, 0.7f}, {0.55f, 0.5f, 0.55f}, kSlugLilac, ShapePart::Head),
+        Post({-0.13f, 0.85f, 0.82f}, {0.06f, 0.38f, 0.06f}, kSlugLilac, ShapePart::Head),
+        Post({0.13f, 0.85f, 0.82f}, {0.06f, 0.38f, 0.06f}, kSlugLilac, ShapePart::Head),
+        Ball({-0.13f, 1.06f, 0.82f}, {0.14f, 0.14f, 0.14f}, kDark, ShapePart::Head),
+        Ball({0.13f, 1.06f, 0.82f}, {0.14f, 0.14f, 0.14f}, kDark, ShapePart::Head),
     };
 }
 
 std::vector<Shape> Insect() {
-    const Color wing{0.75f, 0.88f, 0.97f, 0.6f};
+    const Color wing{0.74f, 0.84f, 0.92f, 1.0f};
     std::vector<Shape> shapes{
         Ball({0.0f, 0.55f, 0.05f}, {0.45f, 0.42f, 0.45f}, kDark),
-        Ball({0.0f, 0.62f, -0.45f}, {0.56f, 0.5f, 0.78f}, kOrange),
-        Box({0.0f, 0.62f, -0.45f}, {0.58f, 0.52f, 0.1f}, kDark),  // stripes
-        Box({0.0f, 0.62f, -0.7f}, {0.5f, 0.42f, 0.08f}, kDark),
+        Ball({0.0f, 0.62f, -0.45f}, {0.56f, 0.5f, 0.78f}, kWaspOrange),
+        Box({0.0f, 0.62f, -0.4f}, {0.58f, 0.52f, 0.1f}, kDark),  // stripes
+        Box({0.0f, 0.62f, -0.65f}, {0.5f, 0.42f, 0.09f}, kDark),
+        Spike({0.0f, 0.6f, -0.92f}, {0.12f, 0.26f, 0.12f}, kDark),  // sting, pointing back
         Ball({0.0f, 0.62f, 0.4f}, {0.36f, 0.34f, 0.34f}, kDark, ShapePart::Head),
         Ball({-0.13f, 0.68f, 0.52f}, {0.15f, 0.15f, 0.15f}, kWhite, ShapePart::Head),
         Ball({0.13f, 0.68f, 0.52f}, {0.15f, 0.15f, 0.15f}, kWhite, ShapePart::Head),
         Box({-0.08f, 0.92f, 0.58f}, {0.03f, 0.36f, 0.03f}, kDark, ShapePart::Head),
         Box({0.08f, 0.92f, 0.58f}, {0.03f, 0.36f, 0.03f}, kDark, ShapePart::Head),
-        Box({-0.32f, 0.92f, -0.2f}, {0.5f, 0.03f, 0.85f}, wing, ShapePart::ArmLeft),
-        Box({0.32f, 0.92f, -0.2f}, {0.5f, 0.03f, 0.85f}, wing, ShapePart::ArmRight),
+        Box({-0.24f, 0.86f, -0.2f}, {0.36f, 0.025f, 0.56f}, wing, ShapePart::Wing),
+        Box({0.24f, 0.86f, -0.2f}, {0.36f, 0.025f, 0.56f}, wing, ShapePart::Wing),
     };
+    shapes[4] = Tipped({shapes[4]}, shapes[4].offset, -90.0f).front();
     for (float z : {-0.2f, 0.05f, 0.3f}) {
         shapes.push_back(Box({-0.33f, 0.3f, z}, {0.38f, 0.05f, 0.05f}, kDark, ShapePart::LegLeft));
         shapes.push_back(Box({0.33f, 0.3f, z}, {0.38f, 0.05f, 0.05f}, kDark, ShapePart::LegRight));
@@ -204,31 +305,34 @@ std::vector<Shape> Insect() {
 }
 
 std::vector<Shape> Reptile() {
-    const Color spines{0.55f, 0.22f, 0.0f, 1.0f};
+    const Color spines{0.0f, 0.36f, 0.27f, 1.0f};
+    const Color belly{0.93f, 0.86f, 0.55f, 1.0f};
     std::vector<Shape> shapes{
-        Box({0.0f, 0.45f, 0.0f}, {0.6f, 0.4f, 1.2f}, kVermillion),
-        Box({0.0f, 0.3f, 0.0f}, {0.5f, 0.14f, 1.1f}, {0.95f, 0.78f, 0.5f, 1.0f}),  // belly
-        Box({0.0f, 0.55f, 0.8f}, {0.46f, 0.32f, 0.56f}, kVermillion, ShapePart::Head),
-        Ball({-0.17f, 0.72f, 0.92f}, {0.11f, 0.11f, 0.11f}, kYellow, ShapePart::Head),
-        Ball({0.17f, 0.72f, 0.92f}, {0.11f, 0.11f, 0.11f}, kYellow, ShapePart::Head),
-        Box({0.0f, 0.4f, -0.95f}, {0.26f, 0.22f, 0.8f}, kVermillion),  // tail
-        Box({0.0f, 0.36f, -1.45f}, {0.12f, 0.12f, 0.4f}, kVermillion),
-        Box({-0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, kVermillion, ShapePart::LegLeft),
-        Box({0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, kVermillion, ShapePart::LegRight),
-        Box({-0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, kVermillion, ShapePart::LegRight),
-        Box({0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, kVermillion, ShapePart::LegLeft),
+        Box({0.0f, 0.45f, 0.0f}, {0.6f, 0.4f, 1.2f}, kLizardGreen),
+        Box({0.0f, 0.3f, 0.0f}, {0.5f, 0.14f, 1.1f}, belly),
+        Box({0.0f, 0.55f, 0.8f}, {0.46f, 0.32f, 0.56f}, kLizardGreen, ShapePart::Head),
+        Box({0.0f, 0.44f, 0.95f}, {0.4f, 0.1f, 0.4f}, belly, ShapePart::Head),  // the jaw
+        Ball({-0.17f, 0.72f, 0.92f}, {0.12f, 0.12f, 0.12f}, kYellow, ShapePart::Head),
+        Ball({0.17f, 0.72f, 0.92f}, {0.12f, 0.12f, 0.12f}, kYellow, ShapePart::Head),
+        Box({0.0f, 0.4f, -0.95f}, {0.26f, 0.22f, 0.8f}, kLizardGreen, ShapePart::Tail),
+        Box({0.0f, 0.36f, -1.45f}, {0.12f, 0.12f, 0.4f}, kLizardGreen, ShapePart::Tail),
+        Box({-0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegLeft),
+        Box({0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegRight),
+        Box({-0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegRight),
+        Box({0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegLeft),
     };
-    for (float z : {-0.4f, 0.0f, 0.4f}) shapes.push_back(Spike({0.0f, 0.75f, z}, {0.14f, 0.22f, 0.14f}, spines));
+    for (float z : {-0.4f, 0.0f, 0.4f}) shapes.push_back(Spike({0.0f, 0.75f, z}, {0.16f, 0.26f, 0.16f}, spines));
     return shapes;
 }
 
 std::vector<Shape> Cockroach() {
-    const Color shell{0.40f, 0.23f, 0.11f, 1.0f};
     const Color head{0.25f, 0.14f, 0.07f, 1.0f};
+    const Color shield{0.66f, 0.46f, 0.24f, 1.0f};
     std::vector<Shape> shapes{
-        Ball({0.0f, 0.35f, -0.05f}, {1.0f, 0.45f, 1.5f}, shell),
-        Box({0.0f, 0.5f, -0.15f}, {0.04f, 0.2f, 1.2f}, head),  // the seam of the wings
-        Box({0.0f, 0.5f, 0.45f}, {0.72f, 0.1f, 0.3f}, {0.72f, 0.52f, 0.3f, 1.0f}),
+        Ball({0.0f, 0.35f, -0.05f}, {1.0f, 0.45f, 1.5f}, kBeetleBrown),
+        Box({0.0f, 0.16f, -0.05f}, {0.6f, 0.06f, 1.1f}, shield),  // the pale belly, seen when it lies on its back
+        Box({0.0f, 0.52f, -0.15f}, {0.04f, 0.2f, 1.2f}, head),  // the seam of the wings
+        Box({0.0f, 0.5f, 0.45f}, {0.72f, 0.1f, 0.3f}, shield),
         Ball({0.0f, 0.3f, 0.75f}, {0.45f, 0.3f, 0.36f}, head, ShapePart::Head),
         Box({-0.14f, 0.45f, 1.2f}, {0.03f, 0.03f, 0.8f}, head, ShapePart::Head),
         Box({0.14f, 0.45f, 1.2f}, {0.03f, 0.03f, 0.8f}, head, ShapePart::Head),
@@ -241,20 +345,20 @@ std::vector<Shape> Cockroach() {
 }
 
 std::vector<Shape> Juggernaut() {
-    const Color hide{0.42f, 0.46f, 0.55f, 1.0f};
     const Color darker{0.28f, 0.30f, 0.36f, 1.0f};
     const Color bone{0.93f, 0.88f, 0.75f, 1.0f};
     return {
         Box({-0.36f, 0.5f, 0.0f}, {0.46f, 1.0f, 0.5f}, darker, ShapePart::LegLeft),
         Box({0.36f, 0.5f, 0.0f}, {0.46f, 1.0f, 0.5f}, darker, ShapePart::LegRight),
-        Box({0.0f, 1.55f, 0.0f}, {1.3f, 1.1f, 0.8f}, hide),
+        Box({0.0f, 1.55f, 0.0f}, {1.3f, 1.1f, 0.8f}, kBruteSlate),
+        Box({0.0f, 1.2f, 0.05f}, {1.0f, 0.16f, 0.76f}, kLeather),  // belt
         Ball({-0.75f, 2.05f, 0.0f}, {0.55f, 0.55f, 0.55f}, darker),
         Ball({0.75f, 2.05f, 0.0f}, {0.55f, 0.55f, 0.55f}, darker),
-        Box({-0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, hide, ShapePart::ArmLeft),
-        Box({0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, hide, ShapePart::ArmRight),
+        Box({-0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, kBruteSlate, ShapePart::ArmLeft),
+        Box({0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, kBruteSlate, ShapePart::ArmRight),
         Ball({-0.88f, 0.72f, 0.15f}, {0.46f, 0.46f, 0.46f}, darker, ShapePart::ArmLeft),
         Ball({0.88f, 0.72f, 0.15f}, {0.46f, 0.46f, 0.46f}, darker, ShapePart::ArmRight),
-        Box({0.0f, 2.35f, 0.12f}, {0.6f, 0.5f, 0.56f}, hide, ShapePart::Head),
+        Box({0.0f, 2.35f, 0.12f}, {0.6f, 0.5f, 0.56f}, kBruteSlate, ShapePart::Head),
         Spike({-0.33f, 2.72f, 0.1f}, {0.15f, 0.42f, 0.15f}, bone, ShapePart::Head),
         Spike({0.33f, 2.72f, 0.1f}, {0.15f, 0.42f, 0.15f}, bone, ShapePart::Head),
         Ball({-0.14f, 2.4f, 0.4f}, {0.11f, 0.09f, 0.08f}, kYellow, ShapePart::Head),
@@ -269,6 +373,16 @@ std::vector<Shape> Scaled(std::vector<Shape> shapes, float scale) {
         shape.size *= scale;
     }
     return shapes;
+}
+
+// --- Poses ---
+// A blow lands where the rules deal it: half way through a melee cycle, at 0.9 of the
+// archer's draw, at 0.6 of the rifleman's; the torch lights a barrel at 0.7.
+std::vector<StatePose> WithDeaths(std::vector<StatePose> poses, Motion fallBack) {
+    poses.push_back({"fall", Motion::FallForward});
+    poses.push_back({"deadback", Motion::FallBackward});
+    poses.push_back({"fallback", fallBack});
+    return poses;
 }
 
 }  // namespace
@@ -286,13 +400,65 @@ std::vector<Shape> Defender(EWarriorType warriorType) {
         case EWarriorType::Warrior: return Scaled(Warrior(), kPersonScale);
         case EWarriorType::Archer: return Scaled(Archer(), kPersonScale);
         case EWarriorType::Worker: return Scaled(Worker(), kPersonScale);
-        case EWarriorType::Knife: return Scaled(Knife(), kPersonScale);
+        case EWarriorType::Knife: return Scaled(Knife(), kKnifeScale);
         case EWarriorType::Rifle: return Scaled(Rifle(), kPersonScale);
         case EWarriorType::GirlTorch: return Scaled(TorchGirl(), kPersonScale);
         case EWarriorType::Barrel: return Barrel();
         case EWarriorType::Fence: return Fence();
     }
     return Warrior();
+}
+
+std::vector<StatePose> CreaturePoses(std::string_view field) {
+    if (field == "juggernaut")
+        return {{"walk", Motion::Lumber}, {"Attack(2)", Motion::Punch, kCreatureStrike},
+                {"Attack(3)", Motion::Smash, kCreatureStrike}, {"death", Motion::FallForward}};
+    const Motion walk = field == "creatureSlug" ? Motion::Crawl : field == "reptile" ? Motion::Slither : Motion::Scuttle;
+    const Motion death = field == "creatureSlug" ? Motion::Flatten : Motion::RollOver;
+    return {{"walk", walk}, {"Attack(2)", Motion::Lunge, kCreatureStrike}, {"Attack(3)", Motion::Rear, kCreatureStrike},
+            {"death", death}};
+}
+
+std::vector<StatePose> DefenderPoses(EWarriorType warriorType) {
+    switch (warriorType) {
+        case EWarriorType::Worker: return WithDeaths({{"idle", Motion::Idle}, {"work", Motion::Work}}, Motion::StumbleBack);
+        case EWarriorType::Warrior: return WithDeaths({{"idle2", Motion::Idle}, {"attack", Motion::Chop, 0.5f}}, Motion::StumbleBack);
+        case EWarriorType::Archer: return WithDeaths({{"idle2", Motion::Guard}, {"arrow", Motion::DrawBow, 0.9f}}, Motion::StumbleBack);
+        case EWarriorType::Knife: return WithDeaths({{"idle2", Motion::Idle}, {"knife", Motion::Throw, 0.5f}}, Motion::StumbleBack);
+        case EWarriorType::Rifle: return WithDeaths({{"rifleIdle", Motion::Guard}, {"gun", Motion::Shoot, 0.6f}}, Motion::StumbleBack);
+        case EWarriorType::GirlTorch:
+            return WithDeaths({{"idleTorch", Motion::Guard},
+                               {"attackTorch", Motion::Club, 0.5f},
+                               {"torchRun", Motion::Run},
+                               {"torchInspect", Motion::Inspect, 0.7f}},
+                              Motion::StumbleBack);
+        // A broken fence topples one way or the other.
+        case EWarriorType::Fence: return WithDeaths({{"idle", Motion::Still}}, Motion::FallBackward);
+        case EWarriorType::Barrel: return {};  // it has no animator
+    }
+    return {};
+}
+
+Color CreatureColor(std::string_view field) {
+    if (field == "cockroach") return kBeetleBrown;
+    if (field == "insect") return kWaspOrange;
+    if (field == "juggernaut") return kBruteSlate;
+    if (field == "reptile") return kLizardGreen;
+    return kSlugLilac;
+}
+
+Color DefenderColor(EWarriorType warriorType) {
+    switch (warriorType) {
+        case EWarriorType::Warrior: return kWarriorBlue;
+        case EWarriorType::Archer: return kArcherGreen;
+        case EWarriorType::Worker: return kWorkerYellow;
+        case EWarriorType::Knife: return kKnifeSky;
+        case EWarriorType::Rifle: return kRifleCoat;
+        case EWarriorType::GirlTorch: return kTorchCream;
+        case EWarriorType::Barrel: return kBarrelStaves;
+        case EWarriorType::Fence: return kFenceWood;
+    }
+    return kWarriorBlue;
 }
 
 std::vector<Shape> CreatureFlame(float height) {
@@ -303,19 +469,19 @@ std::vector<Shape> CreatureFlame(float height) {
     };
 }
 
+// Thicker than life, so an arrow in flight shows at the field's size.
 std::vector<Shape> Arrow() {
     return {
-        Box({0.0f, 0.0f, 0.0f}, {0.04f, 0.04f, 0.8f}, kLightWood),
-        Box({0.0f, 0.0f, 0.45f}, {0.09f, 0.09f, 0.14f}, kSteel),   // head, in front
-        Box({0.0f, 0.0f, -0.36f}, {0.02f, 0.14f, 0.14f}, kWhite),  // fletching
+        Box({0.0f, 0.0f, 0.0f}, {0.07f, 0.07f, 0.9f}, kLightWood),
+        Box({0.0f, 0.0f, 0.5f}, {0.14f, 0.14f, 0.16f}, kSteel),    // head, in front
+        Box({0.0f, 0.0f, -0.4f}, {0.04f, 0.22f, 0.2f}, kOrange),  // fletching
     };
 }
 
 std::vector<Shape> MushroomPickup() {
-    const Color cap{0.84f, 0.30f, 0.10f, 1.0f};
     return {
         Post({0.0f, 0.2f, 0.0f}, {0.24f, 0.4f, 0.24f}, {0.95f, 0.92f, 0.82f, 1.0f}),
-        Ball({0.0f, 0.45f, 0.0f}, {0.72f, 0.4f, 0.72f}, cap),
+        Ball({0.0f, 0.45f, 0.0f}, {0.72f, 0.4f, 0.72f}, kCap),
         Ball({0.16f, 0.58f, 0.12f}, {0.12f, 0.08f, 0.12f}, kWhite),
         Ball({-0.18f, 0.56f, 0.02f}, {0.1f, 0.07f, 0.1f}, kWhite),
         Ball({0.02f, 0.6f, -0.18f}, {0.1f, 0.07f, 0.1f}, kWhite),
@@ -324,8 +490,8 @@ std::vector<Shape> MushroomPickup() {
 
 std::vector<Shape> MuzzleFlash() {
     return {
-        Ball({0.0f, 0.0f, 0.18f}, {0.2f, 0.2f, 0.5f}, kFlame, ShapePart::Effect),
-        Ball({0.0f, 0.0f, 0.1f}, {0.3f, 0.3f, 0.24f}, kFlameCore, ShapePart::Effect),
+        Ball({0.0f, 0.0f, 0.18f}, {0.22f, 0.22f, 0.55f}, kFlame, ShapePart::Effect),
+        Ball({0.0f, 0.0f, 0.1f}, {0.32f, 0.32f, 0.26f}, kFlameCore, ShapePart::Effect),
     };
 }
 
@@ -338,17 +504,26 @@ std::vector<Shape> BarrelFlame() {
     };
 }
 
+// A fireball under its smoke on a scorched patch, and a ring of small flames at the
+// blast's reach (5 units), so the player sees which lanes it caught.
 std::vector<Shape> BigExplosion() {
-    const Color smoke{0.55f, 0.52f, 0.50f, 0.7f};
-    return {
-        // The blast's reach on the ground, so the player sees which lanes it caught.
-        Post({0.0f, 0.05f, 0.0f}, {9.0f, 0.06f, 9.0f}, {1.0f, 0.55f, 0.1f, 0.35f}, ShapePart::Effect),
+    constexpr float kReach = 5.0f;
+    constexpr int kTongues = 20;
+    const Color smoke{0.45f, 0.43f, 0.42f, 1.0f};
+    const Color scorch{0.16f, 0.12f, 0.10f, 1.0f};
+    std::vector<Shape> shapes{
+        Post({0.0f, 0.03f, 0.0f}, {3.4f, 0.04f, 3.4f}, scorch, ShapePart::Effect),
         Ball({0.0f, 1.0f, 0.0f}, {3.0f, 2.4f, 3.0f}, kFlame, ShapePart::Effect),
         Ball({0.0f, 1.1f, 0.0f}, {1.8f, 1.6f, 1.8f}, kFlameCore, ShapePart::Effect),
-        // Smoke rising off the top of the fireball.
         Ball({0.7f, 2.7f, 0.7f}, {1.3f, 1.0f, 1.3f}, smoke, ShapePart::Effect),
         Ball({-0.6f, 2.9f, -0.6f}, {1.1f, 0.9f, 1.1f}, smoke, ShapePart::Effect),
     };
+    for (int i = 0; i < kTongues; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kTongues;
+        shapes.push_back(Spike({kReach * std::cos(angle), 0.25f, kReach * std::sin(angle)}, {0.3f, 0.5f, 0.3f},
+                               i % 2 == 0 ? kFlame : kVermillion, ShapePart::Effect));
+    }
+    return shapes;
 }
 
 }  // namespace sg::models

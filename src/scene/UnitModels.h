@@ -1,5 +1,6 @@
 // What the units and their effects look like: a few coloured shapes each, feet at
-// y = 0 and the front towards the object's own +z.
+// y = 0 and the front towards the object's own +z, and how each animator state of a
+// kind moves them.
 #pragma once
 
 #include <string_view>
@@ -19,6 +20,13 @@ inline constexpr Vector3 kBarrelFlameOffset{0.0f, 1.25f, 0.0f};
 
 [[nodiscard]] std::vector<Shape> Creature(std::string_view field);
 [[nodiscard]] std::vector<Shape> Defender(EWarriorType warriorType);
+// The motion of each animator state of a kind, by the state's name.
+[[nodiscard]] std::vector<StatePose> CreaturePoses(std::string_view field);
+[[nodiscard]] std::vector<StatePose> DefenderPoses(EWarriorType warriorType);
+// The colour that tells a kind apart, on the field and on its shop button.
+[[nodiscard]] Color CreatureColor(std::string_view field);
+[[nodiscard]] Color DefenderColor(EWarriorType warriorType);
+
 // The flame on a creature caught by an explosion, sized to the creature.
 [[nodiscard]] std::vector<Shape> CreatureFlame(float height);
 [[nodiscard]] std::vector<Shape> Arrow();

@@ -70,7 +70,11 @@ void Painter::FillFan(const std::vector<Vector2>& points, Color color) {
 
 void Painter::FillRect(const Box2& box, Color color) {
     if (box.w <= 0.0f || box.h <= 0.0f) return;
-    if (box.w * box.h < kRectFillArea) {
+    const SDL_Color sdl = ToSdlColor(color, alpha_);
+    // A translucent triangle goes through a scratch surface of its own in the software
+    // renderer, a translucent rectangle fill does not; small opaque ones stay triangles,
+    // which join the run around them.
+    if (box.w * box.h < kRectFillArea && sdl.a == 255) {
         FillFan({{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}}, color);
         return;
     }

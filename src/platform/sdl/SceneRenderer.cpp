@@ -1,9 +1,9 @@
-// The renderer: flat-lit shapes sorted back to front (painter's algorithm), then the
-// UI in hierarchy order, canvas by canvas.
+// The renderer: the backdrop (still field and still UI), then what moves on the field
+// sorted back to front (painter's algorithm), then the live UI in hierarchy order,
+// canvas by canvas.
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,47 +12,31 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Model.h"
+#include "platform/Poses.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 #include "platform/World.h"
-#include "platform/sdl/Poses.h"
 #include "platform/sdl/Sprites.h"
-#include "platform/sdl/Tessellation.h"
 
 namespace sg {
 namespace {
 
 constexpr Color kBackground{0.47f, 0.69f, 0.86f, 1.0f};  // sky, seen where the field does not reach
-const Vector3 kToLight = glm::normalize(Vector3{-0.35f, 1.0f, -0.55f});
-constexpr float kAmbient = 0.45f;  // light on faces turned away from the sun
-constexpr float kNearDepth = 0.05f;  // world units in front of the camera where triangles are cut
 constexpr Color kNoticePlate{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr float kNoticePoints = 26.0f;
-constexpr int kStillFrames = 30;  // unchanged for this many frames, an object joins the backdrop
+constexpr int kStillFrames = 30;       // unchanged for this many frames, an object joins the backdrop
+constexpr int kMostStillFrames = 1920;  // what a UI element that keeps changing must wait at most
+constexpr std::uint64_t kBlockedFrames = 60;  // a UI element that something moving lay under waits this long
+constexpr float kBoundsMarginPoints = 3.0f;   // outlines and rounding reach a little past an element's box
 
-glm::mat4 ObjectMatrix(const SceneObject& object);
-
-// FNV-1a over raw bytes: the signature of a placement or a list of shapes.
 std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }
-
-std::uint64_t SignatureOf(const SceneObject& object, const Model& model) {
-    const glm::mat4 placement = ObjectMatrix(object);
-    std::uint64_t hash = Hash(&placement, sizeof placement);
-    for (const Shape& shape : model.shapes) {
-        hash = Hash(&shape.kind, sizeof shape.kind, hash);
-        hash = Hash(&shape.offset, sizeof shape.offset, hash);
-        hash = Hash(&shape.size, sizeof shape.size, hash);
-        hash = Hash(&shape.color, sizeof shape.color, hash);
-    }
-    return hash;
-}
-
-Uint8 Lit(float channel, float light) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel * light, 0.0f, 1.0f) * 255.0f));
+template <typename T>
+std::uint64_t HashOf(const T& value, std::uint64_t hash) {
+    return Hash(&value, sizeof value, hash);
 }
 
 glm::mat4 ObjectMatrix(const SceneObject& object) {
@@ -60,17 +44,56 @@ glm::mat4 ObjectMatrix(const SceneObject& object) {
     return glm::translate(glm::mat4(1.0f), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
 }
 
+std::uint64_t SignatureOf(const SceneObject& object, const Model& model) {
+    const glm::mat4 placement = ObjectMatrix(object);
+    std::uint64_t hash = Hash(&placement, sizeof placement);
+    for (const Shape& shape : model.shapes) {
+        hash = HashOf(shape.kind, hash);
+        hash = HashOf(shape.offset, hash);
+        hash = HashOf(shape.size, hash);
+        hash = HashOf(shape.color, hash);
+        hash = HashOf(shape.pitchDegrees, hash);
+    }
+    return hash;
+}
+
 Box2 BoxOf(const SceneObject& object, Vector2 size) {
     const Vector3 centre = object.GetTransform().GetPosition();
     return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
+bool Overlap(const Box2& a, const Box2& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void Include(Box2& box, bool& any, float x, float y) {
+    if (!any) {
+        box = {x, y, 0.0f, 0.0f};
+        any = true;
+        return;
+    }
+    const float right = std::max(box.x + box.w, x), bottom = std::max(box.y + box.h, y);
+    box.x = std::min(box.x, x);
+    box.y = std::min(box.y, y);
+    box.w = right - box.x;
+    box.h = bottom - box.y;
+}
+
+Box2 BoundsOf(const std::vector<FieldTriangle>& triangles, std::size_t first) {
+    Box2 box;
+    bool any = false;
+    for (std::size_t i = first; i < triangles.size(); ++i)
+        for (const SDL_FPoint& p : triangles[i].corners) Include(box, any, p.x, p.y);
+    return box;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), text_(std::move(fontFile)) {}
+    : renderer_(renderer), text_(std::move(fontFile)), figures_(renderer) {}
 
 SceneRenderer::~SceneRenderer() {
+    figures_.Clear();
     if (backdrop_) SDL_DestroyTexture(backdrop_);
 }
 
@@ -105,112 +128,73 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the letterbox bars
     ++frame_;
-    if (covered) {
-        triangles_.clear();
-        stillTriangleCount_ = 0;
-    } else {
-        DrawField(world);
+    trianglesDrawn_ = 0;
+    const Camera* camera = covered ? nullptr : world.GetMainCamera();
+    movingItems_.clear();
+    movingBounds_.clear();
+    if (camera) PrepareField(world, *camera);
+
+    const bool canBake = EnsureBackdrop();
+    ChooseBakedUi(firstItem, canBake);
+    if (canBake) {
+        UpdateBackdrop(camera != nullptr, firstItem);
+    } else if (!covered) {
+        FillSky();
+        if (camera) DrawStillField();
     }
-    for (std::size_t i = firstItem; i < uiItems_.size(); ++i) DrawUiItem(uiItems_[i]);
+    if (camera) DrawMoving();
+    for (std::size_t i = firstItem; i < uiItems_.size(); ++i)
+        if (uiItems_[i].draws && !uiItems_[i].baked) DrawUiItem(uiItems_[i]);
     painter_.SetAlpha(1.0f);
     if (!notice.empty()) DrawNotice(notice);
     painter_.Flush(renderer_);
     text_.EndFrame();
+    trianglesDrawn_ += figures_.TakeTrianglesDrawn();
+    figures_.EndFrame();
 }
 
 // --- The field ---
 
-void SceneRenderer::DrawField(const World& world) {
-    triangles_.clear();
+void SceneRenderer::PrepareField(const World& world, const Camera& camera) {
+    view_ = View::Of(camera);
+    viewKey_ = view_.Key();
     moving_.clear();
     still_.clear();
-    const Camera* camera = world.GetMainCamera();
-    if (!camera) {
-        stillTriangleCount_ = 0;
-        FillSky();
-        return;
-    }
+    figureDraws_.clear();
     for (const SceneObject* root : world.GetRoots())
-        if (!root->Get<Canvas>()) CollectModels(*root, nullptr);
+        if (!root->Get<Canvas>()) CollectModels(*root, nullptr, -1);
     std::erase_if(stillness_, [this](const auto& entry) { return entry.second.seenFrame != frame_; });
 
-    if (!RedrawBackdrop(*camera)) {
-        // No backdrop texture: everything is drawn every frame, in one depth order.
-        FillSky();
-        moving_.insert(moving_.end(), still_.begin(), still_.end());
-        stillTriangleCount_ = 0;
-    }
-    for (const ModelDraw& draw : moving_) AppendTriangles(draw, *camera, triangles_);
-    SortAndDraw(triangles_);
-}
-
-bool SceneRenderer::RedrawBackdrop(const Camera& camera) {
-    if (backdropFailed_) return false;
-    const int width = static_cast<int>(std::lround(World::kScreenWidth * pixelsPerPoint_));
-    const int height = static_cast<int>(std::lround(World::kScreenHeight * pixelsPerPoint_));
-    int textureWidth = 0, textureHeight = 0;
-    if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &textureWidth, &textureHeight);
-    if (!backdrop_ || textureWidth != width || textureHeight != height) {
-        if (backdrop_) SDL_DestroyTexture(backdrop_);
-        SDL_RendererInfo info;
-        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
-        backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-        backdropKey_ = 0;
-        if (!backdrop_) {
-            backdropFailed_ = true;  // no render targets here: draw everything directly
-            return false;
+    triangles_.clear();
+    pictures_.clear();
+    std::vector<std::vector<ModelDraw>> carried(figureDraws_.size());
+    for (const ModelDraw& draw : moving_) {
+        if (draw.figure >= 0) {
+            carried[static_cast<std::size_t>(draw.figure)].push_back(draw);
+        } else {
+            AddLooseTriangles(draw);
         }
-        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     }
-
-    const Transform& view = camera.GetTransform();
-    const Vector3 eye = view.GetPosition();
-    const Quaternion turn = view.GetRotation();
-    std::uint64_t key = Hash(&eye, sizeof eye);
-    key = Hash(&turn, sizeof turn, key);
-    key = Hash(&camera.fieldOfViewDegrees, sizeof camera.fieldOfViewDegrees, key);
-    for (const ModelDraw& draw : still_) {
-        key = Hash(&draw.object, sizeof draw.object, key);
-        key = Hash(&stillness_[draw.object].signature, sizeof(std::uint64_t), key);
-    }
-    key |= 1;  // never 0, which means "nothing drawn yet"
-
-    if (key != backdropKey_) {
-        stillTriangles_.clear();
-        for (const ModelDraw& draw : still_) AppendTriangles(draw, camera, stillTriangles_);
-        stillTriangleCount_ = stillTriangles_.size();
-        SDL_SetRenderTarget(renderer_, backdrop_);
-        // Targets are drawn in their own pixels: scaled so that points land as on the window.
-        SDL_RenderSetScale(renderer_, static_cast<float>(width) / World::kScreenWidth,
-                           static_cast<float>(height) / World::kScreenHeight);
-        FillSky();
-        SortAndDraw(stillTriangles_);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        backdropKey_ = key;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
-    SDL_RenderCopyF(renderer_, backdrop_, nullptr, &screen);
-    return true;
+    for (std::size_t i = 0; i < figureDraws_.size(); ++i) AddFigure(figureDraws_[i], carried[i]);
+    trianglesDrawn_ += triangles_.size();
 }
 
-void SceneRenderer::SortAndDraw(std::vector<FieldTriangle>& triangles) {
-    std::sort(triangles.begin(), triangles.end(),
-              [](const FieldTriangle& a, const FieldTriangle& b) { return a.farDepth > b.farDepth; });
-    fieldVertices_.clear();
-    fieldVertices_.reserve(triangles.size() * 3);
-    for (const FieldTriangle& t : triangles)
-        for (const SDL_FPoint& p : t.corners) fieldVertices_.push_back({p, t.color, {0.0f, 0.0f}});
-    DrawTriangles(renderer_, fieldVertices_.data(), fieldVertices_.size(), bandedVertices_);
-}
-
-void SceneRenderer::CollectModels(const SceneObject& object, const Animator* animator) {
+void SceneRenderer::CollectModels(const SceneObject& object, const Animator* animator, int figure) {
     if (!object.IsActive() || object.IsDestroyed()) return;
-    if (const Animator* own = object.Get<Animator>()) animator = own;
-    if (const Model* model = object.Get<Model>(); model && !model->shapes.empty()) {
-        // Figures with an animator always move; anything else joins the backdrop once
-        // it has kept still for a while.
+    const Model* model = object.Get<Model>();
+    const bool hasShapes = model && !model->shapes.empty();
+    if (const Animator* own = object.Get<Animator>()) {
+        animator = own;
+        if (hasShapes) {
+            figure = static_cast<int>(figureDraws_.size());
+            figureDraws_.push_back({&object, model, animator, figure});
+            for (const SceneObject* child : object.GetChildren()) CollectModels(*child, animator, figure);
+            return;
+        }
+    }
+    if (hasShapes) {
+        // What a figure carries moves with it; anything else joins the backdrop once it
+        // has kept still for a while.
         bool still = false;
         if (!animator) {
             Stillness& entry = stillness_[&object];
@@ -220,80 +204,141 @@ void SceneRenderer::CollectModels(const SceneObject& object, const Animator* ani
             entry.seenFrame = frame_;
             still = entry.stillFrames >= kStillFrames;
         }
-        (still ? still_ : moving_).push_back({&object, model, animator});
+        (still ? still_ : moving_).push_back({&object, model, animator, figure});
     }
-    for (const SceneObject* child : object.GetChildren()) CollectModels(*child, animator);
+    for (const SceneObject* child : object.GetChildren()) CollectModels(*child, animator, figure);
 }
 
-void SceneRenderer::AppendTriangles(const ModelDraw& draw, const Camera& camera, std::vector<FieldTriangle>& out) {
-    const Model* model = draw.model;
-    {
-        const Vector3 eye = camera.GetTransform().GetPosition();
-        const glm::mat4 placement = ObjectMatrix(*draw.object);
-        const Pose pose = draw.animator ? GetPose(*draw.animator) : Pose{};
-        const Skeleton skeleton = GetSkeleton(*model);
-        const float focal = camera.FocalLengthPoints();
-        for (const Shape& shape : model->shapes) {
-            const Vector3 centre = Vector3(placement * glm::vec4(shape.offset, 1.0f));
-            const float depth = camera.WorldToScreen(centre).z;
-            const float extent = std::max({shape.size.x, shape.size.y, shape.size.z});
-            const float onScreen = depth <= kNearDepth ? kFineDetailPoints : extent * focal / depth;
-            const MeshDetail detail = onScreen >= kFineDetailPoints     ? MeshDetail::Fine
-                                      : onScreen >= kCoarseDetailPoints ? MeshDetail::Coarse
-                                                                        : MeshDetail::Tiny;
-            const Mesh& mesh = GetUnitMesh(shape.kind, detail);
-            const glm::mat4 m = placement * GetPartMatrix(pose, skeleton, shape) *
-                                glm::translate(glm::mat4(1.0f), shape.offset) * glm::scale(glm::mat4(1.0f), shape.size);
-            worldCorners_.clear();
-            screenCorners_.clear();
-            for (const Vector3& v : mesh.vertices) {
-                const Vector3 w = Vector3(m * glm::vec4(v, 1.0f));
-                worldCorners_.push_back(w);
-                screenCorners_.push_back(camera.WorldToScreen(w));
-            }
-            const bool glows = shape.part == ShapePart::Effect;  // flames and flashes are not shaded
-            for (const auto& tri : mesh.triangles) {
-                const Vector3& a = worldCorners_[tri[0]];
-                const Vector3& b = worldCorners_[tri[1]];
-                const Vector3& c = worldCorners_[tri[2]];
-                Vector3 normal = glm::cross(b - a, c - a);
-                const float area = glm::length(normal);
-                if (area <= 1e-9f) continue;
-                normal /= area;
-                if (glm::dot(normal, a - eye) >= 0.0f) continue;  // faces away from the camera
+void SceneRenderer::AddFigure(const ModelDraw& draw, std::vector<ModelDraw>& carried) {
+    FigureCache::Picture picture;
+    if (!figures_.Get(*draw.object, *draw.model, *draw.animator, view_, viewKey_, pixelsPerPoint_, geometry_, picture)) {
+        // No pictures here: the figure's own triangles, posed, go into the painter's sort.
+        const Skeleton skeleton = GetSkeleton(draw.model->shapes);
+        const Rig rig = GetRig(GetPose(*draw.animator, *draw.model), skeleton);
+        ModelPlacement placement{ObjectMatrix(*draw.object), &rig, &skeleton, true};
+        const std::size_t first = triangles_.size();
+        geometry_.Append(draw.model->shapes, placement, view_, triangles_);
+        for (std::size_t i = first; i < triangles_.size(); ++i) movingItems_.push_back({triangles_[i].farDepth, -1, i, 1});
+        if (triangles_.size() > first) movingBounds_.push_back(BoundsOf(triangles_, first));
+        for (const ModelDraw& piece : carried) AddLooseTriangles(piece);
+        return;
+    }
+    MovingItem item{picture.depth, -1, triangles_.size(), 0};
+    if (picture.texture) {
+        item.picture = static_cast<int>(pictures_.size());
+        pictures_.push_back(picture);
+        movingBounds_.push_back({picture.target.x, picture.target.y, picture.target.w, picture.target.h});
+    }
+    for (const ModelDraw& piece : carried)
+        geometry_.Append(piece.model->shapes, ModelPlacement{ObjectMatrix(*piece.object)}, view_, triangles_);
+    item.triangleCount = triangles_.size() - item.firstTriangle;
+    if (item.triangleCount > 0) movingBounds_.push_back(BoundsOf(triangles_, item.firstTriangle));
+    if (item.picture >= 0 || item.triangleCount > 0) movingItems_.push_back(item);
+}
 
-                const float light = glows ? 1.0f : kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kToLight));
-                const SDL_Color color{Lit(shape.color.r, light), Lit(shape.color.g, light), Lit(shape.color.b, light),
-                                      Lit(shape.color.a, 1.0f)};
+void SceneRenderer::AddLooseTriangles(const ModelDraw& draw) {
+    const std::size_t first = triangles_.size();
+    geometry_.Append(draw.model->shapes, ModelPlacement{ObjectMatrix(*draw.object)}, view_, triangles_);
+    for (std::size_t i = first; i < triangles_.size(); ++i) movingItems_.push_back({triangles_[i].farDepth, -1, i, 1});
+    if (triangles_.size() > first) movingBounds_.push_back(BoundsOf(triangles_, first));
+}
 
-                std::array<Vector3, 3> screen{screenCorners_[tri[0]], screenCorners_[tri[1]], screenCorners_[tri[2]]};
-                const int inFront = (screen[0].z >= kNearDepth) + (screen[1].z >= kNearDepth) + (screen[2].z >= kNearDepth);
-                if (inFront == 0) continue;
-                if (inFront == 3) {
-                    out.push_back({std::max({screen[0].z, screen[1].z, screen[2].z}), color,
-                                          {{screen[0].x, screen[0].y}, {screen[1].x, screen[1].y}, {screen[2].x, screen[2].y}}});
-                    continue;
-                }
-                // Cut at the near depth: what is left is a triangle or a quad.
-                const std::array<Vector3, 3> world{a, b, c};
-                std::array<Vector3, 4> kept{};
-                int count = 0;
-                for (int i = 0; i < 3; ++i) {
-                    const int j = (i + 1) % 3;
-                    const float di = screen[i].z, dj = screen[j].z;
-                    if (di >= kNearDepth) kept[count++] = screen[i];
-                    if ((di >= kNearDepth) != (dj >= kNearDepth)) {
-                        const float t = (kNearDepth - di) / (dj - di);
-                        kept[count++] = camera.WorldToScreen(world[i] + (world[j] - world[i]) * t);
-                    }
-                }
-                float far = 0.0f;
-                for (int i = 0; i < count; ++i) far = std::max(far, kept[i].z);
-                for (int i = 1; i + 1 < count; ++i)
-                    out.push_back({far, color, {{kept[0].x, kept[0].y}, {kept[i].x, kept[i].y}, {kept[i + 1].x, kept[i + 1].y}}});
-            }
+void SceneRenderer::DrawMoving() {
+    std::stable_sort(movingItems_.begin(), movingItems_.end(),
+                     [](const MovingItem& a, const MovingItem& b) { return a.depth > b.depth; });
+    auto drawBatch = [this] {
+        if (batch_.empty()) return;
+        fieldVertices_.clear();
+        for (const FieldTriangle& t : batch_)
+            for (const SDL_FPoint& p : t.corners) fieldVertices_.push_back({p, t.color, {0.0f, 0.0f}});
+        DrawTriangles(renderer_, fieldVertices_.data(), fieldVertices_.size(), bandedVertices_);
+        batch_.clear();
+    };
+    for (const MovingItem& item : movingItems_) {
+        if (item.picture >= 0) {
+            drawBatch();
+            const FigureCache::Picture& picture = pictures_[static_cast<std::size_t>(item.picture)];
+            SDL_RenderCopyF(renderer_, picture.texture, nullptr, &picture.target);
+        }
+        const auto first = triangles_.begin() + static_cast<std::ptrdiff_t>(item.firstTriangle);
+        const auto last = first + static_cast<std::ptrdiff_t>(item.triangleCount);
+        std::sort(first, last, [](const FieldTriangle& a, const FieldTriangle& b) { return a.farDepth > b.farDepth; });
+        batch_.insert(batch_.end(), first, last);
+    }
+    drawBatch();
+}
+
+bool SceneRenderer::EnsureBackdrop() {
+    if (backdropFailed_) return false;
+    const int width = static_cast<int>(std::lround(World::kScreenWidth * pixelsPerPoint_));
+    const int height = static_cast<int>(std::lround(World::kScreenHeight * pixelsPerPoint_));
+    int textureWidth = 0, textureHeight = 0;
+    if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (backdrop_ && textureWidth == width && textureHeight == height) return true;
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    SDL_RendererInfo info;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
+    backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    backdropKey_ = 0;
+    if (!backdrop_) {
+        backdropFailed_ = true;  // no render targets here: draw everything directly
+        return false;
+    }
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SceneRenderer::DrawStillField() {
+    std::uint64_t key = viewKey_;
+    for (const ModelDraw& draw : still_) {
+        key = HashOf(draw.object, key);
+        key = HashOf(stillness_[draw.object].signature, key);
+    }
+    if (key != stillFieldKey_ || stillTriangles_.empty()) {
+        stillTriangles_.clear();
+        for (const ModelDraw& draw : still_)
+            geometry_.Append(draw.model->shapes, ModelPlacement{ObjectMatrix(*draw.object)}, view_, stillTriangles_);
+        stillFieldKey_ = key;
+    }
+    SortAndDraw(renderer_, stillTriangles_, {0.0f, 0.0f}, fieldVertices_, bandedVertices_);
+}
+
+void SceneRenderer::UpdateBackdrop(bool fieldShown, std::size_t firstItem) {
+    std::uint64_t key = HashOf(pixelsPerPoint_, HashOf(fieldShown, 1469598103934665603ull));
+    if (fieldShown) {
+        key = HashOf(viewKey_, key);
+        for (const ModelDraw& draw : still_) {
+            key = HashOf(draw.object, key);
+            key = HashOf(stillness_[draw.object].signature, key);
         }
     }
+    for (std::size_t i = firstItem; i < uiItems_.size(); ++i)
+        if (uiItems_[i].baked) {
+            key = HashOf(uiItems_[i].object, key);
+            key = HashOf(uiItems_[i].signature, key);
+        }
+    key |= 1;  // never 0, which means "nothing drawn yet"
+
+    if (key != backdropKey_) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(backdrop_, nullptr, nullptr, &width, &height);
+        SDL_SetRenderTarget(renderer_, backdrop_);
+        // Targets are drawn in their own pixels: scaled so that points land as on the window.
+        SDL_RenderSetScale(renderer_, static_cast<float>(width) / World::kScreenWidth,
+                           static_cast<float>(height) / World::kScreenHeight);
+        FillSky();
+        if (fieldShown) DrawStillField();
+        for (std::size_t i = firstItem; i < uiItems_.size(); ++i)
+            if (uiItems_[i].baked) DrawUiItem(uiItems_[i]);
+        painter_.SetAlpha(1.0f);
+        painter_.Flush(renderer_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        backdropKey_ = key;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
+    SDL_RenderCopyF(renderer_, backdrop_, nullptr, &screen);
 }
 
 // --- The UI ---
@@ -314,6 +359,100 @@ bool SceneRenderer::CoversScreen(const UiItem& item) const {
     const Box2 box = BoxOf(*item.object, rect->size);
     return box.x <= 0.0f && box.y <= 0.0f && box.x + box.w >= World::kScreenWidth &&
            box.y + box.h >= World::kScreenHeight;
+}
+
+void SceneRenderer::DescribeUiItem(UiItem& item) {
+    const SceneObject& object = *item.object;
+    const Vector3 position = object.GetTransform().GetPosition();
+    std::uint64_t hash = HashOf(item.alpha, HashOf(position, Hash(&item.object, sizeof item.object)));
+    bool any = false;
+    Box2 bounds;
+    const UIRect* rect = object.Get<UIRect>();
+    if (rect) {
+        hash = HashOf(rect->size, hash);
+        const Box2 box = BoxOf(object, rect->size);
+        if (const Image* image = object.Get<Image>(); image && image->sprite) {
+            const Sprite& sprite = *image->sprite;
+            hash = HashOf(image->sprite.get(), hash);
+            hash = HashOf(sprite.shape, hash);
+            hash = HashOf(sprite.color, hash);
+            hash = HashOf(sprite.detail, hash);
+            hash = HashOf(sprite.variant, hash);
+            hash = HashOf(image->tint, hash);
+            if (image->tint.a * item.alpha > 0.0f && (sprite.color.a > 0.0f || sprite.detail.a > 0.0f)) {
+                bounds = box;
+                any = true;
+            }
+        }
+        if (const FillBar* bar = object.Get<FillBar>()) {
+            hash = HashOf(bar->GetFraction(), hash);
+            hash = HashOf(bar->fillColor, hash);
+            hash = HashOf(bar->backColor, hash);
+            bounds = box;
+            any = true;
+        }
+    }
+    const Text* text = object.Get<Text>();
+    if (text && !text->text.empty()) {
+        hash = Hash(text->text.data(), text->text.size(), hash);
+        hash = HashOf(text->color, hash);
+        hash = HashOf(text->size, hash);
+        hash = HashOf(text->alignment, hash);
+        hash = HashOf(text->bold, hash);
+        if (text->color.a * item.alpha > 0.0f) {
+            Box2 box = rect ? BoxOf(object, rect->size)
+                            : BoxOf(object, text_.Measure(text->text, text->size, text->bold, pixelsPerPoint_));
+            // Glyphs may stand a little above and below a tight box.
+            const float spill = text->size * 0.3f;
+            box = {box.x, box.y - spill, box.w, box.h + 2.0f * spill};
+            if (any) {
+                Include(bounds, any, box.x, box.y);
+                Include(bounds, any, box.x + box.w, box.y + box.h);
+            } else {
+                bounds = box;
+                any = true;
+            }
+        }
+    }
+    item.signature = hash;
+    item.draws = any;
+    item.bounds = bounds.Inset(-kBoundsMarginPoints);
+}
+
+void SceneRenderer::ChooseBakedUi(std::size_t firstItem, bool canBake) {
+    liveBounds_ = movingBounds_;
+    for (std::size_t i = firstItem; i < uiItems_.size(); ++i) {
+        UiItem& item = uiItems_[i];
+        DescribeUiItem(item);
+        if (!item.draws) continue;
+        UiStillness& still = uiStillness_[item.object];
+        still.seenFrame = frame_;
+        if (still.neededFrames == 0) still.neededFrames = kStillFrames;
+        if (still.signature != item.signature) {
+            if (still.wasBaked) still.neededFrames = std::min(still.neededFrames * 2, kMostStillFrames);
+            still.wasBaked = false;
+            still.stillFrames = 0;
+            still.signature = item.signature;
+        } else {
+            ++still.stillFrames;
+            if (still.stillFrames == still.neededFrames * 8) still.neededFrames = std::max(kStillFrames, still.neededFrames / 2);
+        }
+        bool bake = canBake && still.stillFrames >= still.neededFrames && frame_ >= still.blockedUntil;
+        // Whatever is drawn after the backdrop and before this element would end up on
+        // top of it: the element stays live while anything of that lies under it.
+        if (bake && std::any_of(liveBounds_.begin(), liveBounds_.end(),
+                                [&item](const Box2& live) { return Overlap(live, item.bounds); })) {
+            bake = false;
+            still.blockedUntil = frame_ + kBlockedFrames;
+        }
+        item.baked = bake;
+        if (bake) {
+            still.wasBaked = true;
+        } else {
+            liveBounds_.push_back(item.bounds);
+        }
+    }
+    std::erase_if(uiStillness_, [this](const auto& entry) { return entry.second.seenFrame != frame_; });
 }
 
 void SceneRenderer::DrawUiItem(const UiItem& item) {

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/sdl/FieldGeometry.h"
+#include "platform/sdl/FigureCache.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextCache.h"
 
@@ -31,27 +33,26 @@ public:
     // One frame, without presenting it. `notice` (may be empty) lies over everything.
     void Draw(const World& world, std::string_view notice);
 
-    // The window's textures were lost (a device reset): the backdrop and the labels are
-    // drawn anew.
+    // The window's textures were lost (a device reset): the backdrop, the figures and
+    // the labels are drawn anew.
     void OnTexturesLost() {
         backdropKey_ = 0;
+        stillFieldKey_ = 0;
         text_.Clear();
+        figures_.Clear();
     }
 
-    [[nodiscard]] std::size_t CountFieldTriangles() const noexcept { return triangles_.size() + stillTriangleCount_; }
+    // Triangles of the last frame: drawn into the window or into figure pictures, and
+    // those the backdrop holds.
+    [[nodiscard]] std::size_t CountFieldTriangles() const noexcept { return trianglesDrawn_ + stillTriangles_.size(); }
 
 private:
-    struct FieldTriangle {
-        float farDepth;  // painter's key: the farthest corner, so big ground faces go first
-        SDL_Color color;
-        SDL_FPoint corners[3];
-    };
-
     // A model to draw this frame, placed in the world.
     struct ModelDraw {
         const SceneObject* object;
         const Model* model;
         const Animator* animator;  // the nearest one on the object or above it
+        int figure;                // the figure it belongs to, or -1
     };
     // Whether an object has kept its place and shapes, so it can go into the backdrop.
     struct Stillness {
@@ -59,45 +60,85 @@ private:
         int stillFrames = 0;
         std::uint64_t seenFrame = 0;
     };
-
-    void DrawField(const World& world);
-    void CollectModels(const SceneObject& object, const Animator* animator);
-    void AppendTriangles(const ModelDraw& draw, const Camera& camera, std::vector<FieldTriangle>& out);
-    void SortAndDraw(std::vector<FieldTriangle>& triangles);
-    bool RedrawBackdrop(const Camera& camera);
-    void FillSky();
+    // What moves on the field this frame, in painter's order once sorted: a figure's
+    // picture with what it carries, or single triangles.
+    struct MovingItem {
+        float depth;
+        int picture;  // into pictures_, or -1
+        std::size_t firstTriangle, triangleCount;
+    };
     // A UI element to draw, with the alpha of the canvas groups above it.
     struct UiItem {
         const SceneObject* object;
         float alpha;
+        Box2 bounds{};
+        std::uint64_t signature = 0;
+        bool draws = false;  // leaves a mark at all
+        bool baked = false;  // drawn into the backdrop
     };
+    // How long a UI element has kept its look, and how long it must before it joins
+    // the backdrop: longer each time it changed after joining.
+    struct UiStillness {
+        std::uint64_t signature = 0;
+        int stillFrames = 0;
+        int neededFrames = 0;
+        bool wasBaked = false;
+        std::uint64_t blockedUntil = 0;
+        std::uint64_t seenFrame = 0;
+    };
+
+    void PrepareField(const World& world, const Camera& camera);
+    void CollectModels(const SceneObject& object, const Animator* animator, int figure);
+    void AddFigure(const ModelDraw& draw, std::vector<ModelDraw>& carried);
+    void AddLooseTriangles(const ModelDraw& draw);
+    void DrawMoving();
+    bool EnsureBackdrop();
+    void UpdateBackdrop(bool fieldShown, std::size_t firstItem);
+    void DrawStillField();
+    void FillSky();
 
     void CollectUi(const SceneObject& object, float alpha);
     [[nodiscard]] bool CoversScreen(const UiItem& item) const;
+    void ChooseBakedUi(std::size_t firstItem, bool canBake);
+    void DescribeUiItem(UiItem& item);
     void DrawUiItem(const UiItem& item);
     void DrawNotice(std::string_view notice);
 
     SDL_Renderer* renderer_;
     TextCache text_;
     Painter painter_;
+    FigureCache figures_;
+    FieldGeometry geometry_;
     float pixelsPerPoint_ = 1.0f;
-    std::vector<UiItem> uiItems_;
-    std::vector<FieldTriangle> triangles_;  // of what moves, drawn every frame
+    std::uint64_t frame_ = 0;
+    std::size_t trianglesDrawn_ = 0;
+
+    View view_;
+    std::uint64_t viewKey_ = 0;
     std::vector<ModelDraw> moving_;
     std::vector<ModelDraw> still_;
+    std::vector<ModelDraw> figureDraws_;  // objects with their own animator
     std::unordered_map<const SceneObject*, Stillness> stillness_;
-    std::uint64_t frame_ = 0;
-    // The field's still part (ground, cells: whatever has no animator and has not moved
-    // for a while) is drawn once into this texture and copied every frame.
+    std::vector<FieldTriangle> triangles_;  // of what moves, drawn every frame
+    std::vector<FigureCache::Picture> pictures_;
+    std::vector<MovingItem> movingItems_;
+    std::vector<Box2> movingBounds_;  // on screen, for what may join the backdrop
+    std::vector<FieldTriangle> batch_;
+
+    std::vector<UiItem> uiItems_;
+    std::unordered_map<const SceneObject*, UiStillness> uiStillness_;
+    std::vector<Box2> liveBounds_;
+
+    // The still part of the field (ground, cells, whatever has no animator and has not
+    // moved for a while) and the still UI that nothing moving lies under are drawn
+    // once into this texture and copied every frame.
     SDL_Texture* backdrop_ = nullptr;
     bool backdropFailed_ = false;
-    std::uint64_t backdropKey_ = 0;  // what the backdrop shows; 0: nothing yet
-    std::size_t stillTriangleCount_ = 0;
+    std::uint64_t backdropKey_ = 0;    // what the backdrop shows; 0: nothing yet
+    std::uint64_t stillFieldKey_ = 0;  // what stillTriangles_ were made from
     std::vector<FieldTriangle> stillTriangles_;
     std::vector<SDL_Vertex> fieldVertices_;
     std::vector<SDL_Vertex> bandedVertices_;  // the field's triangles cut into bands
-    std::vector<Vector3> worldCorners_;   // of the shape being collected
-    std::vector<Vector3> screenCorners_;  // x, y in points and the view depth
 };
 
 }  // namespace sg

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::uint64_t kKeepFrames = 120;  // a texture not drawn for this many frames is freed
 constexpr int kMinPixelSize = 4;
+constexpr std::size_t kMostMeasures = 2048;  // labels measured; forgotten all at once past this
 
 }  // namespace
 
@@ -41,10 +42,16 @@ TTF_Font* TextCache::GetFont(int pixelSize, bool bold) {
 Vector2 TextCache::Measure(const std::string& text, float points, bool bold, float pixelsPerPoint) {
     if (!ready_ || text.empty()) return {0.0f, 0.0f};
     const int pixelSize = std::max(kMinPixelSize, static_cast<int>(std::lround(points * pixelsPerPoint)));
-    TTF_Font* font = GetFont(pixelSize, bold);
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {0.0f, 0.0f};
-    return {static_cast<float>(w) / pixelsPerPoint, static_cast<float>(h) / pixelsPerPoint};
+    MeasureKey key{text, pixelSize, bold};
+    auto found = measures_.find(key);
+    if (found == measures_.end()) {
+        TTF_Font* font = GetFont(pixelSize, bold);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {0.0f, 0.0f};
+        if (measures_.size() >= kMostMeasures) measures_.clear();
+        found = measures_.emplace(std::move(key), Vector2(static_cast<float>(w), static_cast<float>(h))).first;
+    }
+    return found->second / pixelsPerPoint;
 }
 
 void TextCache::Draw(SDL_Renderer* renderer, const Text& text, const Box2& box, float alpha, float pixelsPerPoint) {
@@ -52,20 +59,18 @@ void TextCache::Draw(SDL_Renderer* renderer, const Text& text, const Box2& box, 
     const SDL_Color color = ToSdlColor(text.color, alpha);
     if (color.a == 0) return;
     const int pixelSize = std::max(kMinPixelSize, static_cast<int>(std::lround(text.size * pixelsPerPoint)));
-    TTF_Font* font = GetFont(pixelSize, text.bold);
-    if (!font) return;
-
-    // Wrap only what does not fit on one line, so short labels are never broken.
-    int wrapPixels = 0;
-    int oneLineWidth = 0, oneLineHeight = 0;
-    TTF_SizeUTF8(font, text.text.c_str(), &oneLineWidth, &oneLineHeight);
     const int boxPixels = static_cast<int>(box.w * pixelsPerPoint);
-    if (text.text.find('\n') != std::string::npos || (boxPixels > 0 && oneLineWidth > boxPixels))
-        wrapPixels = std::max(boxPixels, 1);
-
-    const Key key{text.text, pixelSize, text.bold, wrapPixels, static_cast<int>(text.alignment)};
+    const Key key{text.text, pixelSize, text.bold, boxPixels, static_cast<int>(text.alignment)};
     auto found = textures_.find(key);
     if (found == textures_.end()) {
+        TTF_Font* font = GetFont(pixelSize, text.bold);
+        if (!font) return;
+        // Wrap only what does not fit on one line, so short labels are never broken.
+        int wrapPixels = 0;
+        int oneLineWidth = 0, oneLineHeight = 0;
+        TTF_SizeUTF8(font, text.text.c_str(), &oneLineWidth, &oneLineHeight);
+        if (text.text.find('\n') != std::string::npos || (boxPixels > 0 && oneLineWidth > boxPixels))
+            wrapPixels = std::max(boxPixels, 1);
         SDL_Surface* surface = nullptr;
         const SDL_Color white{255, 255, 255, 255};
         if (wrapPixels > 0) {
@@ -103,6 +108,7 @@ void TextCache::Draw(SDL_Renderer* renderer, const Text& text, const Box2& box, 
 void TextCache::Clear() {
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    measures_.clear();
 }
 
 void TextCache::EndFrame() {

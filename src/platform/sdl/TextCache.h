@@ -33,8 +33,10 @@ public:
 
 private:
     // The colour is applied when drawing (colour and alpha mod), so a fading or
-    // recoloured label keeps its texture.
-    using Key = std::tuple<std::string, int, bool, int, int>;  // text, pixel size, bold, wrap pixels, alignment
+    // recoloured label keeps its texture. Keyed by the box's width rather than by the
+    // wrap that it leads to, so a label that is found needs no layout at all.
+    using Key = std::tuple<std::string, int, bool, int, int>;  // text, pixel size, bold, box pixels, alignment
+    using MeasureKey = std::tuple<std::string, int, bool>;    // text, pixel size, bold
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -48,6 +50,7 @@ private:
     bool warned_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Entry> textures_;
+    std::map<MeasureKey, Vector2> measures_;  // in pixels
     std::uint64_t frame_ = 0;
 };
 

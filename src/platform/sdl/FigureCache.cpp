@@ -1,0 +1,167 @@
+// Drawing, keeping and freeing the figures' pictures.
+#include "platform/sdl/FigureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Animator.h"
+#include "platform/Model.h"
+#include "platform/Poses.h"
+#include "platform/SceneObject.h"
+
+namespace sg {
+namespace {
+
+constexpr int kStepsPerCycle = 16;
+constexpr float kLaneStep = 2.0f;     // world units: the cell pitch, cells at odd z
+constexpr float kLaneOrigin = 1.0f;
+constexpr float kHeightStep = 0.05f;  // a sinking body is drawn anew this often
+constexpr std::uint64_t kKeepFrames = 300;
+constexpr std::size_t kMaxPictures = 900;
+constexpr float kMarginPoints = 1.0f;
+
+std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+template <typename T>
+std::uint64_t HashOf(const T& value, std::uint64_t hash) {
+    return Hash(&value, sizeof value, hash);
+}
+
+float Snap(float value, float step, float origin = 0.0f) { return origin + step * std::round((value - origin) / step); }
+
+// The phase as drawn: the middle of its step in a cycle, or, for a one-shot state that
+// has run out, its last frame.
+float StepPhase(float phase, bool loop) {
+    if (!loop) return std::round(phase * kStepsPerCycle) / kStepsPerCycle;
+    const float step = std::min(std::floor(phase * kStepsPerCycle), static_cast<float>(kStepsPerCycle - 1));
+    return (step + 0.5f) / kStepsPerCycle;
+}
+
+bool IsLooping(const Animator& animator) {
+    const std::string_view name = animator.CurrentState().name;
+    for (const AnimationState& state : animator.states)
+        if (state.name == name) return state.loop;
+    return true;
+}
+
+}  // namespace
+
+bool FigureCache::Get(const SceneObject& object, const Model& model, const Animator& animator, const View& view,
+                      std::uint64_t viewKey, float pixelsPerPoint, FieldGeometry& geometry, Picture& picture) {
+    if (failed_) return false;
+    const Transform& transform = object.GetTransform();
+    const Vector3 position = transform.GetPosition();
+    const Quaternion rotation = transform.GetRotation();
+    const Vector3 drawnAt{position.x, Snap(position.y, kHeightStep), Snap(position.z, kLaneStep, kLaneOrigin)};
+    Pose pose = GetPose(animator, model);
+    pose.phase = StepPhase(pose.phase, IsLooping(animator));
+
+    std::uint64_t key = HashOf(viewKey, 1469598103934665603ull);
+    key = HashOf(pixelsPerPoint, key);
+    key = HashOf(drawnAt, key);
+    key = HashOf(rotation, key);
+    key = HashOf(pose.motion, key);
+    key = HashOf(pose.phase, key);
+    key = HashOf(pose.strikePhase, key);
+    for (const Shape& shape : model.shapes) {
+        key = HashOf(shape.kind, key);
+        key = HashOf(shape.offset, key);
+        key = HashOf(shape.size, key);
+        key = HashOf(shape.color, key);
+        key = HashOf(shape.part, key);
+        key = HashOf(shape.pitchDegrees, key);
+    }
+
+    const Vector3 feet = view.Project(position);
+    picture.depth = feet.z;
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        const Skeleton skeleton = GetSkeleton(model.shapes);
+        const Rig rig = GetRig(pose, skeleton);
+        ModelPlacement placement;
+        placement.matrix = glm::translate(glm::mat4(1.0f), drawnAt) * glm::mat4_cast(rotation);
+        placement.rig = &rig;
+        placement.skeleton = &skeleton;
+        placement.cutAtGround = true;
+        triangles_.clear();
+        geometry.Append(model.shapes, placement, view, triangles_);
+        Entry entry;
+        if (!triangles_.empty()) {
+            const Vector3 drawnFeet = view.Project(drawnAt);
+            if (!Draw(entry, triangles_, pixelsPerPoint)) return false;
+            entry.origin -= Vector2(drawnFeet.x, drawnFeet.y);
+        }
+        found = entries_.emplace(key, entry).first;
+    }
+    Entry& entry = found->second;
+    entry.lastFrame = frame_;
+    picture.texture = entry.texture;
+    picture.target = {feet.x + entry.origin.x, feet.y + entry.origin.y, entry.size.x, entry.size.y};
+    return true;
+}
+
+bool FigureCache::Draw(Entry& entry, std::vector<FieldTriangle>& triangles, float pixelsPerPoint) {
+    float left = triangles.front().corners[0].x, right = left;
+    float top = triangles.front().corners[0].y, bottom = top;
+    for (const FieldTriangle& t : triangles)
+        for (const SDL_FPoint& p : t.corners) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    const Vector2 origin{std::floor(left) - kMarginPoints, std::floor(top) - kMarginPoints};
+    const int width = std::max(1, static_cast<int>(std::ceil((right + kMarginPoints - origin.x) * pixelsPerPoint)));
+    const int height = std::max(1, static_cast<int>(std::ceil((bottom + kMarginPoints - origin.y) * pixelsPerPoint)));
+
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        failed_ = true;  // no render targets here: figures are drawn as triangles
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetScale(renderer_, pixelsPerPoint, pixelsPerPoint);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Opaque throughout: a picture is blended once, when it is copied.
+    for (FieldTriangle& t : triangles) t.color.a = 255;
+    SortAndDraw(renderer_, triangles, origin, vertices_, scratch_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    trianglesDrawn_ += triangles.size();
+
+    entry.texture = texture;
+    entry.origin = origin;
+    // A hair over the pixel size: the copy's size is truncated to whole pixels.
+    entry.size = {(static_cast<float>(width) + 0.5f) / pixelsPerPoint, (static_cast<float>(height) + 0.5f) / pixelsPerPoint};
+    return true;
+}
+
+void FigureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0 && entries_.size() <= kMaxPictures) return;
+    const std::uint64_t keepFrames = entries_.size() > kMaxPictures ? 30 : kKeepFrames;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastFrame > keepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void FigureCache::Clear() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+}
+
+}  // namespace sg
