@@ -94,9 +94,37 @@ SceneObject& MakeStandInFigure(World& world, Vector3 position, Color color, bool
     return figure;
 }
 
+// What moves from frame to frame in a battle: every animator runs on, and the walking
+// creatures come down their lanes.
+struct BattleMotion {
+    std::vector<Animator*> animators;
+    std::vector<Transform*> walkers;
+
+    void Add(SceneObject& unit, bool walks) {
+        Animator* animator = unit.Get<Animator>();
+        if (!animator) return;
+        animators.push_back(animator);
+        // Every other unit fights: in its second state, the first attack of its kind.
+        if (!walks && animator->states.size() > 1) animator->Play(animator->states[1].name);
+        if (walks) walkers.push_back(&unit.GetTransform());
+    }
+    void Advance() {
+        for (Animator* animator : animators) animator->Advance(kFrameSeconds);
+        for (Transform* walker : walkers) {
+            Vector3 position = walker->GetPosition();
+            position.z += kWalkPerFrame;
+            if (position.z > kWalkEndZ) position.z -= kWalkEndZ - kWalkStartZ;
+            walker->SetPosition(position);
+        }
+    }
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kWalkPerFrame = 0.5f / 60.0f;  // a creature's pace
+    static constexpr float kWalkStartZ = 177.0f, kWalkEndZ = 205.0f;
+};
+
 // Puts 30 creatures and 30 defenders on the field: copies of the scene's templates in
 // its lanes, or stand-in figures in front of the camera while the scene has none.
-std::string FillBattle(World& world, CanvasUI& ui) {
+std::string FillBattle(World& world, CanvasUI& ui, BattleMotion& motion) {
     ui.StartBattle(EWarType::Battle);
     const std::array<Ref<EnemyS>, 5> creatures{ui.cockroach, ui.insect, ui.juggernaut, ui.reptile, ui.creatureSlug};
     const std::array<Ref<Warrior>, 6> defenders{ui.indianWarrior, ui.indianArcher, ui.indianGirl,
@@ -109,6 +137,7 @@ std::string FillBattle(World& world, CanvasUI& ui) {
             if (!kind) continue;
             SceneObject& copy = world.Copy(kind->GetObject());
             copy.GetTransform().SetPosition(cells[static_cast<std::size_t>(i) % cells.size()]->GetTransform().GetPosition());
+            motion.Add(copy, false);
         }
         for (int i = 0; i < kCreatures; ++i) {
             const Ref<EnemyS>& kind = creatures[static_cast<std::size_t>(i) % creatures.size()];
@@ -118,8 +147,10 @@ std::string FillBattle(World& world, CanvasUI& ui) {
             const Vector3 b = cells[static_cast<std::size_t>(i + 1) % cells.size()]->GetTransform().GetPosition();
             SceneObject& copy = world.Copy(kind->GetObject());
             copy.GetTransform().SetPosition({a.x, a.y, (a.z + b.z) * 0.5f});
+            motion.Add(copy, i % 2 == 0);
         }
         world.RunEventFrame();  // their Starts: health bars and the like
+        for (Animator* animator : motion.animators) animator->Advance(0.0f);  // the fights begin
         return "scene templates";
     }
     const Camera* camera = world.GetMainCamera();
@@ -130,22 +161,25 @@ std::string FillBattle(World& world, CanvasUI& ui) {
         const int slot = creature ? i - kDefenders : i;
         const float lane = static_cast<float>(slot % kLanes - kLanes / 2) * kStandInLaneSpacing;
         const float row = static_cast<float>(slot / kLanes) * kStandInRowSpacing + (creature ? 0.8f : -4.0f);
-        MakeStandInFigure(world, {centre.x + lane, centre.y - 1.5f, centre.z + row},
-                          creature ? Color{0.5f, 0.3f, 0.6f, 1.0f} : Color{0.2f, 0.5f, 0.8f, 1.0f}, creature);
+        SceneObject& figure = MakeStandInFigure(world, {centre.x + lane, centre.y - 1.5f, centre.z + row},
+                                                creature ? Color{0.5f, 0.3f, 0.6f, 1.0f} : Color{0.2f, 0.5f, 0.8f, 1.0f}, creature);
+        motion.Add(figure, false);
     }
     return "stand-in figures (the scene has no unit templates yet)";
 }
 
 constexpr int kWarmUpFrames = 60;  // still objects join the backdrop after half a second
 
-void DrawFrames(benchmark::State& state, Bench& bench) {
+void DrawFrames(benchmark::State& state, Bench& bench, BattleMotion& motion) {
     World& world = bench.session.GetWorld();
     // What a player sees frame after frame: the backdrop of the still field is drawn.
     for (int i = 0; i < kWarmUpFrames; ++i) {
+        motion.Advance();
         bench.renderer->Draw(world, {});
         bench.window->Present();
     }
     for (auto _ : state) {
+        motion.Advance();
         bench.renderer->Draw(world, {});
         bench.window->Present();
     }
@@ -155,15 +189,17 @@ void DrawFrames(benchmark::State& state, Bench& bench) {
 void BM_DrawBattleFrame(benchmark::State& state) {
     Bench bench;
     if (!bench.Open(state)) return;
-    state.SetLabel(FillBattle(bench.session.GetWorld(), bench.session.GetCanvasUI()));
-    DrawFrames(state, bench);
+    BattleMotion motion;
+    state.SetLabel(FillBattle(bench.session.GetWorld(), bench.session.GetCanvasUI(), motion));
+    DrawFrames(state, bench, motion);
 }
 BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMainScreenFrame(benchmark::State& state) {
     Bench bench;
     if (!bench.Open(state)) return;
-    DrawFrames(state, bench);
+    BattleMotion still;
+    DrawFrames(state, bench, still);
 }
 BENCHMARK(BM_DrawMainScreenFrame)->Unit(benchmark::kMillisecond);
 
