@@ -19,8 +19,9 @@ constexpr int kStepsPerCycle = 16;
 constexpr float kLaneStep = 2.0f;     // world units: the cell pitch, cells at odd z
 constexpr float kLaneOrigin = 1.0f;
 constexpr float kHeightStep = 0.05f;  // a sinking body is drawn anew this often
-constexpr std::uint64_t kKeepFrames = 300;
-constexpr std::size_t kMaxPictures = 900;
+constexpr std::uint64_t kKeepFrames = 600;   // a picture not used for this long is freed
+constexpr std::uint64_t kSweepFrames = 120;  // how often that is looked for
+constexpr std::size_t kMaxPictures = 1200;   // about 16 MB
 constexpr float kMarginPoints = 1.0f;
 
 std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash) {
@@ -146,15 +147,20 @@ bool FigureCache::Draw(Entry& entry, std::vector<FieldTriangle>& triangles, floa
 
 void FigureCache::EndFrame() {
     ++frame_;
-    if (frame_ % 60 != 0 && entries_.size() <= kMaxPictures) return;
-    const std::uint64_t keepFrames = entries_.size() > kMaxPictures ? 30 : kKeepFrames;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastFrame > keepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    if (entries_.size() <= kMaxPictures && frame_ % kSweepFrames != 0) return;
+    // The least recently used go first: the steps of places a walker has left behind,
+    // not those of a figure that stands and repeats its cycle.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ages;  // last use, key
+    ages.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) ages.emplace_back(entry.lastFrame, key);
+    std::sort(ages.begin(), ages.end());
+    const std::size_t keep = std::min(entries_.size(), kMaxPictures * 3 / 4);
+    for (std::size_t i = 0; i < ages.size(); ++i) {
+        const bool old = frame_ - ages[i].first > kKeepFrames;
+        if (i >= ages.size() - keep && !old) break;
+        auto it = entries_.find(ages[i].second);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
     }
 }
 

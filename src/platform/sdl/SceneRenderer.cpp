@@ -26,7 +26,6 @@ constexpr Color kNoticePlate{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr float kNoticePoints = 26.0f;
 constexpr int kStillFrames = 30;       // unchanged for this many frames, an object joins the backdrop
 constexpr int kMostStillFrames = 1920;  // what a UI element that keeps changing must wait at most
-constexpr std::uint64_t kBlockedFrames = 60;  // a UI element that something moving lay under waits this long
 constexpr float kBoundsMarginPoints = 3.0f;   // outlines and rounding reach a little past an element's box
 
 std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
@@ -379,7 +378,10 @@ void SceneRenderer::DescribeUiItem(UiItem& item) {
             hash = HashOf(sprite.detail, hash);
             hash = HashOf(sprite.variant, hash);
             hash = HashOf(image->tint, hash);
-            if (image->tint.a * item.alpha > 0.0f && (sprite.color.a > 0.0f || sprite.detail.a > 0.0f)) {
+            // Plates and plain shapes show their outline only along with their fill.
+            const bool plain = sprite.shape == SpriteShape::Rectangle || sprite.shape == SpriteShape::RoundedRectangle ||
+                               sprite.shape == SpriteShape::Circle;
+            if (image->tint.a * item.alpha > 0.0f && (sprite.color.a > 0.0f || (!plain && sprite.detail.a > 0.0f))) {
                 bounds = box;
                 any = true;
             }
@@ -437,13 +439,16 @@ void SceneRenderer::ChooseBakedUi(std::size_t firstItem, bool canBake) {
             ++still.stillFrames;
             if (still.stillFrames == still.neededFrames * 8) still.neededFrames = std::max(kStillFrames, still.neededFrames / 2);
         }
-        bool bake = canBake && still.stillFrames >= still.neededFrames && frame_ >= still.blockedUntil;
+        bool bake = canBake && still.stillFrames >= still.neededFrames;
         // Whatever is drawn after the backdrop and before this element would end up on
-        // top of it: the element stays live while anything of that lies under it.
+        // top of it: the element stays live while anything of that lies under it, and,
+        // like one that changes, waits longer each time that happens.
         if (bake && std::any_of(liveBounds_.begin(), liveBounds_.end(),
                                 [&item](const Box2& live) { return Overlap(live, item.bounds); })) {
             bake = false;
-            still.blockedUntil = frame_ + kBlockedFrames;
+            if (still.wasBaked) still.neededFrames = std::min(still.neededFrames * 2, kMostStillFrames);
+            still.wasBaked = false;
+            still.stillFrames = 0;
         }
         item.baked = bake;
         if (bake) {

@@ -77,13 +77,12 @@ private:
         bool baked = false;  // drawn into the backdrop
     };
     // How long a UI element has kept its look, and how long it must before it joins
-    // the backdrop: longer each time it changed after joining.
+    // the backdrop: longer each time it had to leave it again.
     struct UiStillness {
         std::uint64_t signature = 0;
         int stillFrames = 0;
         int neededFrames = 0;
         bool wasBaked = false;
-        std::uint64_t blockedUntil = 0;
         std::uint64_t seenFrame = 0;
     };
 
