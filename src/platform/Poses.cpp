@@ -86,6 +86,10 @@ float Bottom(const Shape& shape) { return shape.offset.y - shape.size.y * 0.5f; 
 
 bool IsLeg(ShapePart part) { return part == ShapePart::LegLeft || part == ShapePart::LegRight; }
 bool IsArm(ShapePart part) { return part == ShapePart::ArmLeft || part == ShapePart::ArmRight; }
+bool IsHeld(ShapePart part) {
+    return part == ShapePart::Weapon || part == ShapePart::Offhand || part == ShapePart::String || part == ShapePart::Nock ||
+           part == ShapePart::Ammo || part == ShapePart::Effect;
+}
 
 // --- The motions ---
 
@@ -372,7 +376,7 @@ Skeleton GetSkeleton(const std::vector<Shape>& shapes) {
     Skeleton skeleton;
     bool any = false, hasLegs = false, hasArms = false;
     for (const Shape& shape : shapes) {
-        if (shape.part == ShapePart::Effect) continue;
+        if (IsHeld(shape.part)) continue;  // a figure falls over its own feet, not the tip of its torch
         const float front = shape.offset.z + shape.size.z * 0.5f;
         const float back = shape.offset.z - shape.size.z * 0.5f;
         if (!any) {

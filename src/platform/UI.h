@@ -18,7 +18,7 @@ struct Color {
 };
 
 // Pictures are drawn from code: a shape, a fill colour and an optional icon.
-enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Mushroom, Play, Cannon, Video, Share, Arrow, Unit };
+enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Mushroom, Play, Cannon, Video, Share, Arrow, Unit, Frame };
 
 struct Sprite {
     std::string name;

@@ -19,6 +19,7 @@
 #include "scene/SceneLayout.h"
 #include "scene/SceneUi.h"
 #include "scene/SoundCue.h"
+#include "scene/UnitModels.h"
 #include "units/Warrior.h"
 
 namespace sg {
@@ -43,21 +44,26 @@ struct ShopEntry {
     const char* name;   // scene object of the button
     const char* title;  // what the player reads
     int cost;           // as the controller charges it
-    Color color;        // the kind's colour on the field
 };
 
 // The shop strip, left to right; also the order of `buttons`, which decides what each
 // level unlocks.
 const std::array<ShopEntry, 8> kShop{{
-    {&CanvasUI::btIndianGirl, &CanvasUI::indianGirl, "btIndianGirl", "Worker", 50, {0.94f, 0.89f, 0.26f, 1.0f}},
-    {&CanvasUI::btIndianWarrior, &CanvasUI::indianWarrior, "btIndianWarrior", "Warrior", 130, {0.0f, 0.45f, 0.70f, 1.0f}},
-    {&CanvasUI::btIndianArcher, &CanvasUI::indianArcher, "btIndianArcher", "Archer", 75, {0.0f, 0.62f, 0.45f, 1.0f}},
-    {&CanvasUI::btIndianKnife, &CanvasUI::indianKnife, "btIndianKnife", "Knives", 30, {0.34f, 0.71f, 0.91f, 1.0f}},
-    {&CanvasUI::btFence, &CanvasUI::fence, "btFence", "Fence", 10, {0.78f, 0.60f, 0.38f, 1.0f}},
-    {&CanvasUI::btBarrel, &CanvasUI::barrels, "btBarrel", "Barrel", 75, {0.58f, 0.35f, 0.17f, 1.0f}},
-    {&CanvasUI::btIndianGirlTorch, &CanvasUI::indianGirlTorch, "btIndianGirlTorch", "Torch", 200, {0.80f, 0.47f, 0.65f, 1.0f}},
-    {&CanvasUI::btBaddyRifle, &CanvasUI::baddyRifle, "btBaddyRifle", "Rifle", 400, {0.32f, 0.32f, 0.38f, 1.0f}},
+    {&CanvasUI::btIndianGirl, &CanvasUI::indianGirl, "btIndianGirl", "Worker", 50},
+    {&CanvasUI::btIndianWarrior, &CanvasUI::indianWarrior, "btIndianWarrior", "Warrior", 130},
+    {&CanvasUI::btIndianArcher, &CanvasUI::indianArcher, "btIndianArcher", "Archer", 75},
+    {&CanvasUI::btIndianKnife, &CanvasUI::indianKnife, "btIndianKnife", "Knives", 30},
+    {&CanvasUI::btFence, &CanvasUI::fence, "btFence", "Fence", 10},
+    {&CanvasUI::btBarrel, &CanvasUI::barrels, "btBarrel", "Barrel", 75},
+    {&CanvasUI::btIndianGirlTorch, &CanvasUI::indianGirlTorch, "btIndianGirlTorch", "Torch", 200},
+    {&CanvasUI::btBaddyRifle, &CanvasUI::baddyRifle, "btBaddyRifle", "Rifle", 400},
 }};
+
+// Ink on light plates, white on dark ones.
+Color GlyphOn(Color plate) {
+    const float lightness = 0.2126f * plate.r + 0.7152f * plate.g + 0.0722f * plate.b;
+    return lightness > 0.5f ? kInk : kWhite;
+}
 
 std::shared_ptr<const Sprite> MushroomIcon() { return MakeSprite("mushroom", SpriteShape::Mushroom, kCap, kInk); }
 
@@ -128,15 +134,20 @@ ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const ShopEntry
     Text& title = MakeText(object, "title", {x, y - 37.0f}, {124.0f, 22.0f}, entry.title, 17.0f, kInk);
     title.bold = true;
     const Ref<Warrior>& warrior = canvasUI.*entry.warrior;
-    const int variant = warrior ? static_cast<int>(warrior->warriorType) : 0;
+    const EWarriorType type = warrior ? warrior->warriorType : EWarriorType::Worker;
+    const Color color = models::DefenderColor(type);
     decoration.img = MakeImage(object, "img", {x, y - 2.0f}, {66.0f, 50.0f},
-                               MakeSprite(std::string(entry.name) + "Picture", SpriteShape::Unit, entry.color, kWhite, variant));
+                               MakeSprite(std::string(entry.name) + "Picture", SpriteShape::Unit, color, GlyphOn(color),
+                                          static_cast<int>(type)));
     MakeImage(object, "imgCost", {x - 26.0f, y + 36.0f}, {24.0f, 24.0f}, MushroomIcon());
     Text& cost = MakeText(object, "txt", {x + 12.0f, y + 36.0f}, {60.0f, 26.0f}, std::to_string(entry.cost), 22.0f, kInk);
     cost.bold = true;
     decoration.txt = cost;
-    decoration.imgChk = MakeImage(object, "imgChk", {x + 48.0f, y - 34.0f}, {34.0f, 34.0f},
-                                  MakeSprite("check", SpriteShape::Check, kGold, kInk));
+    // Selected: a gold frame round the whole button, and a check mark on its corner.
+    decoration.imgChk = MakeImage(object, "imgChk", {x, y}, {layout::kShopButtonWidth + 8.0f, layout::kShopButtonHeight + 8.0f},
+                                  MakeSprite("selected", SpriteShape::Frame, kGold, kInk));
+    MakeImage(decoration.imgChk->GetObject(), "imgCheckMark", {x + 50.0f, y - 36.0f}, {34.0f, 34.0f},
+              MakeSprite("check", SpriteShape::Check, kGold, kInk));
     decoration.imgChk->GetObject().SetActive(false);
 
     // Locked: the button is dimmed and carries a padlock.

@@ -13,6 +13,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kCornerShare = 0.22f;   // corner radius of rounded plates, of the shorter side
 constexpr float kOutlinePoints = 2.0f;  // outline width of figures
 constexpr float kGlyphShare = 0.62f;    // an icon's glyph, of the plate's shorter side
+constexpr float kFrameShare = 0.07f;    // a frame's ring, of the shorter side
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
@@ -201,6 +202,13 @@ void DrawSprite(Painter& p, const Sprite& sprite, const Box2& box, Color tint) {
         case SpriteShape::Lock: DrawLock(p, box, color, detail); return;
         case SpriteShape::Check: DrawCheck(p, box, color, detail); return;
         case SpriteShape::Mushroom: DrawMushroomGlyph(p, FrameOf(box, 0.95f), color, detail); return;
+        case SpriteShape::Frame: {
+            const float thickness = std::max(3.0f, std::min(box.w, box.h) * kFrameShare);
+            p.DrawRoundedOutline(box, radius, thickness, color);
+            p.DrawRoundedOutline(box, radius, kOutlinePoints * 0.5f, detail);
+            p.DrawRoundedOutline(box.Inset(thickness), radius - thickness, kOutlinePoints * 0.5f, detail);
+            return;
+        }
         default: break;
     }
     DrawPlate(p, box, color, Shade(color, 0.55f));

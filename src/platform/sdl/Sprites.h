@@ -1,7 +1,9 @@
 // Procedural sprites: every picture of the UI is drawn from code.
 //
 // Figures (Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Mushroom) are drawn
-// in the sprite's colour with its detail colour as outline or inner strokes. Icons
+// in the sprite's colour with its detail colour as outline or inner strokes. A Frame is
+// a thick rounded ring in the sprite's colour with a thin edge in the detail colour,
+// around whatever lies inside it (the selected shop button). Icons
 // (Play, Cannon, Video, Share, Arrow, Unit) sit on a rounded plate of the sprite's
 // colour (none when its alpha is 0), with the glyph in the detail colour. Arrow
 // variants: 0 right, 1 left, 2 up, 3 down. Unit variants follow the defender kinds
