@@ -25,6 +25,20 @@ constexpr double kWarmUpBattleSeconds = 120.0;
 constexpr double kSettleSeconds = 30.0;
 constexpr double kMiB = 1024.0 * 1024.0;
 
+// The address sanitizer keeps freed memory in quarantine, so resident memory grows
+// under it whatever the game does; its leak check stands in for the comparison there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
 bool IsShown(const Ref<SceneObject>& object) { return object && object->IsActiveInTree(); }
 
 class Soak {
@@ -46,7 +60,7 @@ public:
         if (report_.finalObjects != report_.baselineObjects)
             Fail("the scene holds " + std::to_string(report_.finalObjects) + " live objects after the soak battle, " +
                  std::to_string(report_.baselineObjects) + " after the warm-up battle");
-        if (report_.warmResidentBytes > 0 &&
+        if (kResidentMemoryIsMeaningful && report_.warmResidentBytes > 0 &&
             report_.finalResidentBytes > report_.warmResidentBytes + options_.residentSlackBytes)
             Fail("resident memory grew from " + std::to_string(report_.warmResidentBytes) + " to " +
                  std::to_string(report_.finalResidentBytes) + " bytes");
@@ -158,6 +172,7 @@ void PrintReport(const SoakReport& report, std::ostream& out) {
         << "  RSS: " << static_cast<double>(report.warmResidentBytes) / kMiB << " MiB warmed up, "
         << static_cast<double>(report.finalResidentBytes) / kMiB << " MiB at the end, peak "
         << static_cast<double>(report.peakResidentBytes) / kMiB << " MiB\n";
+    if (!kResidentMemoryIsMeaningful) out << "  RSS not compared: the address sanitizer's quarantine holds freed memory\n";
     out << std::defaultfloat;
     if (report.Passed()) {
         out << "  flat: no growth beyond the units on the field\n";
