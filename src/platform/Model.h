@@ -72,6 +72,7 @@ enum class Motion {
     StumbleBack,  // a step back, then down on the back, half turned
     RollOver,     // onto the back, legs up
     Flatten,
+    Burst,        // a blast: swells at once, roils, then sinks away
 };
 
 // One animator state of a figure: its motion, and for a blow the point of the cycle at

@@ -337,6 +337,13 @@ void Flatten(Rig& rig, const Context& c) {
     rig.whole = ScaleAbout({0.0f, c.skeleton.baseY, 0.0f}, {1.0f + 0.18f * squash, 1.0f - 0.68f * squash, 1.0f + 0.12f * squash});
 }
 
+void Burst(Rig& rig, const Context& c) {
+    const float p = c.phase;
+    const float size = Track({{0.0f, 0.35f}, {0.08f, 1.1f, Ease::Out}, {0.2f, 0.95f}, {0.7f, 1.0f}, {1.0f, 0.55f}}, p);
+    const float roil = 1.0f + 0.04f * std::sin(6.0f * kTau * p);
+    rig.whole = ScaleAbout({0.0f, c.skeleton.baseY, 0.0f}, {size * roil, size / roil, size * roil});
+}
+
 bool IsDeath(Motion motion) {
     return motion == Motion::FallForward || motion == Motion::FallBackward || motion == Motion::StumbleBack ||
            motion == Motion::RollOver || motion == Motion::Flatten;
@@ -435,9 +442,10 @@ Rig GetRig(const Pose& pose, const Skeleton& skeleton) {
         case Motion::StumbleBack: StumbleBack(rig, c); break;
         case Motion::RollOver: RollOver(rig, c); break;
         case Motion::Flatten: Flatten(rig, c); break;
+        case Motion::Burst: Burst(rig, c); break;
     }
     // Wings buzz whatever the creature does, until it dies.
-    if (pose.motion != Motion::Still && !IsDeath(pose.motion)) rig.wingDegrees = 28.0f * std::sin(4.0f * kTau * c.phase);
+    if (pose.motion != Motion::Still && pose.motion != Motion::Burst && !IsDeath(pose.motion)) rig.wingDegrees = 28.0f * std::sin(4.0f * kTau * c.phase);
     return rig;
 }
 

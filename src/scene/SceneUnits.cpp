@@ -30,6 +30,7 @@ namespace {
 constexpr Vector3 kTemplatePosition{6.0f, 0.0f, 215.0f};
 constexpr Vector2 kBarSize{54.0f, 8.0f};
 constexpr float kEffectVolume = 0.8f;
+constexpr float kExplosionSeconds = 3.0f;  // as long as the controller shows it
 
 void AddStates(SceneObject& object, std::span<const StateClip> states) {
     Animator& animator = object.Add<Animator>();
@@ -168,7 +169,14 @@ Warrior& BuildDefender(SceneBuild& build, const DefenderValues& values, EnergyBa
 SceneObject& BuildBigExplosion(SceneBuild& build) {
     SceneObject& object = build.world.CreateObject("bigExplotion", &build.templates);
     object.GetTransform().SetPosition(kTemplatePosition);
-    object.Add<Model>().shapes = models::BigExplosion();
+    // It swells and sinks away over the three seconds it is shown.
+    const StateClip blast[] = {{"blast", kExplosionSeconds, false}};
+    AddStates(object, blast);
+    Model& model = object.Add<Model>();
+    model.shapes = models::BigExplosion();
+    model.poses = models::ExplosionPoses();
+    SceneObject& reach = build.world.CreateObject("blastReach", &object);
+    reach.Add<Model>().shapes = models::BlastReach();
     SoundCue& cue = object.Add<SoundCue>();
     cue.audioSource = AddEffectSource(object, GetSceneSound(SceneSound::Explosion));
     object.SetActive(false);

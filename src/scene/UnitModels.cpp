@@ -246,19 +246,27 @@ std::vector<Shape> Barrel() {
     };
 }
 
-// A barricade across the lane: two rows of sharpened stakes on a plank wall, thick
-// enough along the lane to read from the camera, which looks across it.
+// A barricade filling its cell: a plank wall across the lane on two logs that run
+// along it, with sharpened stakes leaning towards the creatures, so it shows its bulk
+// to the camera, which looks across the lane.
 std::vector<Shape> Fence() {
+    const Color rope{0.42f, 0.30f, 0.18f, 1.0f};
     std::vector<Shape> shapes{
-        Box({0.0f, 0.5f, 0.0f}, {1.8f, 0.7f, 0.36f}, kFenceWood),
-        Box({0.0f, 0.62f, -0.2f}, {1.84f, 0.12f, 0.06f}, kWood),  // the binding rope
-        Box({0.0f, 0.3f, -0.2f}, {1.84f, 0.12f, 0.06f}, kWood),
+        Box({0.0f, 0.55f, 0.0f}, {1.7f, 0.6f, 0.24f}, kFenceWood),
+        Box({0.0f, 0.7f, 0.14f}, {1.74f, 0.1f, 0.05f}, rope),
+        Box({0.0f, 0.4f, 0.14f}, {1.74f, 0.1f, 0.05f}, rope),
     };
-    for (float x : {-0.72f, -0.24f, 0.24f, 0.72f}) {
-        for (float z : {-0.16f, 0.16f}) {
-            const float lift = z < 0.0f ? 0.0f : 0.12f;
-            shapes.push_back(Post({x, 0.6f + lift, z}, {0.22f, 1.2f, 0.22f}, kWood));
-            shapes.push_back(Spike({x, 1.32f + 2.0f * lift, z}, {0.22f, 0.26f, 0.22f}, kFenceWood));
+    for (float x : {-0.6f, 0.6f}) {
+        Shape log = Post({x, 0.17f, 0.0f}, {0.3f, 1.5f, 0.3f}, kWood);
+        log.pitchDegrees = 90.0f;  // lying along the lane
+        shapes.push_back(log);
+    }
+    for (float x : {-0.66f, -0.22f, 0.22f, 0.66f}) {
+        for (float z : {-0.3f, 0.25f}) {
+            const float lean = z < 0.0f ? 18.0f : 38.0f;  // the front row leans out further
+            AppendAll(shapes, Tipped({Post({x, 0.75f, z}, {0.2f, 1.1f, 0.2f}, kWood),
+                                      Spike({x, 1.45f, z}, {0.2f, 0.3f, 0.2f}, kFenceWood)},
+                                     {x, 0.2f, z}, lean));
         }
     }
     return shapes;
@@ -495,35 +503,59 @@ std::vector<Shape> MuzzleFlash() {
     };
 }
 
+// Flames stand tall over the barrel's rim, so a lit barrel reads from across the field.
 std::vector<Shape> BarrelFlame() {
     return {
-        Spike({0.0f, 0.3f, 0.0f}, {0.55f, 0.65f, 0.55f}, kFlame, ShapePart::Effect),
-        Spike({0.18f, 0.2f, 0.1f}, {0.26f, 0.4f, 0.26f}, kVermillion, ShapePart::Effect),
-        Spike({-0.15f, 0.22f, -0.1f}, {0.24f, 0.42f, 0.24f}, kVermillion, ShapePart::Effect),
-        Spike({0.0f, 0.25f, 0.0f}, {0.26f, 0.45f, 0.26f}, kFlameCore, ShapePart::Effect),
+        Spike({0.0f, 0.45f, 0.0f}, {0.8f, 1.0f, 0.8f}, kFlame, ShapePart::Effect),
+        Spike({0.26f, 0.3f, 0.12f}, {0.36f, 0.62f, 0.36f}, kVermillion, ShapePart::Effect),
+        Spike({-0.22f, 0.32f, -0.14f}, {0.34f, 0.66f, 0.34f}, kVermillion, ShapePart::Effect),
+        Spike({-0.14f, 0.3f, 0.22f}, {0.3f, 0.56f, 0.3f}, kFlame, ShapePart::Effect),
+        Spike({-0.12f, 0.42f, 0.0f}, {0.4f, 0.72f, 0.4f}, kFlameCore, ShapePart::Effect),
+        Ball({0.0f, 0.06f, 0.0f}, {0.7f, 0.14f, 0.7f}, kFlameCore, ShapePart::Effect),  // the glowing rim
     };
 }
 
-// A fireball under its smoke on a scorched patch, and a ring of small flames at the
-// blast's reach (5 units), so the player sees which lanes it caught.
+// A fireball of layered heat, its white-hot heart turned to the camera (at -x, above),
+// with tongues of flame bursting out and smoke rising off the top.
 std::vector<Shape> BigExplosion() {
-    constexpr float kReach = 5.0f;
-    constexpr int kTongues = 20;
-    const Color smoke{0.45f, 0.43f, 0.42f, 1.0f};
+    const Color smoke{0.42f, 0.40f, 0.39f, 1.0f};
     const Color scorch{0.16f, 0.12f, 0.10f, 1.0f};
+    const Color heart{1.0f, 0.98f, 0.85f, 1.0f};
     std::vector<Shape> shapes{
         Post({0.0f, 0.03f, 0.0f}, {3.4f, 0.04f, 3.4f}, scorch, ShapePart::Effect),
-        Ball({0.0f, 1.0f, 0.0f}, {3.0f, 2.4f, 3.0f}, kFlame, ShapePart::Effect),
-        Ball({0.0f, 1.1f, 0.0f}, {1.8f, 1.6f, 1.8f}, kFlameCore, ShapePart::Effect),
-        Ball({0.7f, 2.7f, 0.7f}, {1.3f, 1.0f, 1.3f}, smoke, ShapePart::Effect),
-        Ball({-0.6f, 2.9f, -0.6f}, {1.1f, 0.9f, 1.1f}, smoke, ShapePart::Effect),
+        Ball({0.3f, 1.0f, 0.2f}, {3.0f, 2.3f, 3.0f}, kVermillion, ShapePart::Effect),
+        Ball({-0.3f, 1.2f, 0.0f}, {2.6f, 2.2f, 2.6f}, kFlame, ShapePart::Effect),
+        Ball({-0.9f, 1.5f, 0.1f}, {1.7f, 1.5f, 1.7f}, kFlameCore, ShapePart::Effect),
+        Ball({-1.35f, 1.6f, 0.15f}, {0.9f, 0.8f, 0.9f}, heart, ShapePart::Effect),
+        Ball({0.6f, 2.7f, 0.7f}, {1.4f, 1.0f, 1.4f}, smoke, ShapePart::Effect),
+        Ball({-0.5f, 2.9f, -0.6f}, {1.2f, 0.9f, 1.2f}, smoke, ShapePart::Effect),
+        Ball({0.1f, 3.3f, 0.0f}, {0.9f, 0.7f, 0.9f}, smoke, ShapePart::Effect),
     };
+    // Tongues leaning out all round.
+    for (int i = 0; i < 8; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 8.0f;
+        const Vector3 at{1.3f * std::cos(angle), 1.2f, 1.3f * std::sin(angle)};
+        Shape tongue = Spike(at, {0.5f, 1.4f, 0.5f}, i % 2 == 0 ? kFlameCore : kFlame, ShapePart::Effect);
+        tongue.pitchDegrees = 40.0f * std::sin(angle);  // out along the lane, up elsewhere
+        shapes.push_back(tongue);
+    }
+    return shapes;
+}
+
+// The blast's reach (5 units, any lane) marked on the ground, so the player sees which
+// lanes it caught.
+std::vector<Shape> BlastReach() {
+    constexpr float kReach = 5.0f;
+    constexpr int kTongues = 20;
+    std::vector<Shape> shapes;
     for (int i = 0; i < kTongues; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / kTongues;
-        shapes.push_back(Spike({kReach * std::cos(angle), 0.25f, kReach * std::sin(angle)}, {0.3f, 0.5f, 0.3f},
+        shapes.push_back(Spike({kReach * std::cos(angle), 0.3f, kReach * std::sin(angle)}, {0.34f, 0.6f, 0.34f},
                                i % 2 == 0 ? kFlame : kVermillion, ShapePart::Effect));
     }
     return shapes;
 }
+
+std::vector<StatePose> ExplosionPoses() { return {{"blast", Motion::Burst}}; }
 
 }  // namespace sg::models

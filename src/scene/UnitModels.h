@@ -34,5 +34,8 @@ inline constexpr Vector3 kBarrelFlameOffset{0.0f, 1.25f, 0.0f};
 [[nodiscard]] std::vector<Shape> MuzzleFlash();
 [[nodiscard]] std::vector<Shape> BarrelFlame();
 [[nodiscard]] std::vector<Shape> BigExplosion();
+// The ring of small flames at the blast's reach, which stays while the fireball swells.
+[[nodiscard]] std::vector<Shape> BlastReach();
+[[nodiscard]] std::vector<StatePose> ExplosionPoses();
 
 }  // namespace sg::models

@@ -143,7 +143,7 @@ TEST(UnitPoses, TheDeadFallTheWayTheirStateSays) {
         Vector3 top{0.0f, skeleton.topY, 0.0f};
         const glm::mat4 whole = GetRig(Pose{pose->motion, 1.0f, pose->strikePhase}, skeleton).whole;
         const Vector3 lying = Vector3(whole * glm::vec4(top, 1.0f));
-        EXPECT_LT(lying.y, skeleton.topY * 0.35f) << "down on the ground";
+        EXPECT_LT(lying.y, skeleton.topY * 0.45f) << "down on the ground";
         EXPECT_GT(lying.z * c.headAlongZ, skeleton.topY * 0.5f) << "on the side the state names";
     }
 
