@@ -2,6 +2,7 @@
 #include "scene/SceneAudio.h"
 
 #include <array>
+#include <future>
 #include <mutex>
 
 #include "battle/CanvasUI.h"
@@ -138,18 +139,48 @@ constexpr std::array<Maker, 15> kMakers{
     MakeExplosion,      MakeCannonFire,    music::ComposeMain, music::ComposeShop, music::ComposeBattle,
 };
 
+// One flag per clip, so that different clips can be made on different threads at once.
+struct ClipCache {
+    std::array<std::once_flag, kMakers.size()> made;
+    std::array<std::shared_ptr<const AudioClip>, kMakers.size()> clips;
+};
+
+ClipCache& GetClipCache() {
+    static ClipCache cache;
+    return cache;
+}
+
+// The three loops are most of the synthesis; each is made on a thread of its own.
+void ComposeMusicSideBySide() {
+    static std::once_flag composed;
+    std::call_once(composed, [] {
+        auto shop = std::async(std::launch::async, [] { return GetSceneSound(SceneSound::MusicShop); });
+        auto battle = std::async(std::launch::async, [] { return GetSceneSound(SceneSound::MusicBattle); });
+        GetSceneSound(SceneSound::MusicMain);
+        shop.wait();
+        battle.wait();
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> GetSceneSound(SceneSound sound) {
-    static std::mutex mutex;
-    static std::array<std::shared_ptr<const AudioClip>, kMakers.size()> clips;
+    ClipCache& cache = GetClipCache();
     const auto index = static_cast<std::size_t>(sound);
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (!clips[index]) clips[index] = kMakers[index]();
-    return clips[index];
+    std::call_once(cache.made[index], [&cache, index] { cache.clips[index] = kMakers[index](); });
+    return cache.clips[index];
+}
+
+void StartComposingSounds() {
+    // Kept until the process ends, whose exit then waits for the last notes.
+    static std::future<void> composing = std::async(std::launch::async, [] {
+        ComposeMusicSideBySide();
+        for (std::size_t i = 0; i < kMakers.size(); ++i) GetSceneSound(static_cast<SceneSound>(i));
+    });
 }
 
 void BuildAudio(SceneBuild& build) {
+    ComposeMusicSideBySide();
     build.canvasUI.clipIncorrect = GetSceneSound(SceneSound::Incorrect);
 
     SceneObject& object = build.world.CreateObject("MusicManager");

@@ -27,7 +27,11 @@ enum class SceneSound {
 };
 
 // The clip is named as the dump names it: by the field that holds it, or by what it is.
+// Made on first use, once per process, from any thread.
 [[nodiscard]] std::shared_ptr<const AudioClip> GetSceneSound(SceneSound sound);
+// Begins making every sound on other threads, so that a window can open meanwhile; the
+// scene built afterwards waits only for what is not ready yet.
+void StartComposingSounds();
 
 namespace music {
 // Composed in SceneMusic.cpp.
