@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "app/GameSession.h"
+#include "scene/SceneAudio.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -169,6 +170,7 @@ int RunPlay(const PlayOptions& options) {
     }
     if (const std::optional<std::string> missing = SdlWindow::FindMissingDisplay()) return SayNoDisplay(*missing);
 
+    StartComposingSounds();  // while the window opens
     Screen screen;
     std::string error;
     screen.window = SdlWindow::Open({}, error);
