@@ -156,7 +156,7 @@ void ComposeMusicSideBySide() {
     std::call_once(composed, [] {
         auto shop = std::async(std::launch::async, [] { return GetSceneSound(SceneSound::MusicShop); });
         auto battle = std::async(std::launch::async, [] { return GetSceneSound(SceneSound::MusicBattle); });
-        GetSceneSound(SceneSound::MusicMain);
+        (void)GetSceneSound(SceneSound::MusicMain);
         shop.wait();
         battle.wait();
     });
@@ -175,7 +175,7 @@ void StartComposingSounds() {
     // Kept until the process ends, whose exit then waits for the last notes.
     static std::future<void> composing = std::async(std::launch::async, [] {
         ComposeMusicSideBySide();
-        for (std::size_t i = 0; i < kMakers.size(); ++i) GetSceneSound(static_cast<SceneSound>(i));
+        for (std::size_t i = 0; i < kMakers.size(); ++i) (void)GetSceneSound(static_cast<SceneSound>(i));
     });
 }
 
