@@ -78,12 +78,34 @@ std::shared_ptr<const AudioClip> MakeTorchSwing() {
     return out.ToClip("clipAttack", 0.6f);
 }
 
-// A falling "oh".
-std::shared_ptr<const AudioClip> MakeDefenderDeath() {
-    Buffer out(0.6f);
-    out.Add(Tone{0.55f, 392.0f, 196.0f, Wave::Triangle, {0.03f, 3.0f, 0.12f}, 0.6f, 6.0f, 0.02f}, 0.0f);
-    out.Add(Tone{0.55f, 784.0f, 392.0f, Wave::Sine, {0.03f, 5.0f, 0.12f}, 0.15f, 6.0f, 0.02f}, 0.0f);
+// A falling cry at `hz`, then the thud of the body as the fall lands (about 0.7 s into
+// the death clips).
+std::shared_ptr<const AudioClip> MakeDeathCry(float hz, Wave voice, float breath) {
+    constexpr float kThudAt = 0.68f;
+    Buffer out(0.95f);
+    out.Add(Tone{0.5f, hz, hz * 0.5f, voice, {0.03f, 3.0f, 0.12f}, 0.6f, 6.0f, 0.02f}, 0.0f);
+    out.Add(Tone{0.5f, hz * 2.0f, hz, Wave::Sine, {0.03f, 5.0f, 0.12f}, 0.15f, 6.0f, 0.02f}, 0.0f);
+    out.Add(Noise{0.4f, 1800.0f, 600.0f, false, {0.05f, 4.0f, 0.1f}, breath}, 0.0f, 91u);
+    out.Add(Tone{0.22f, 110.0f, 45.0f, Wave::Sine, {0.002f, 14.0f, 0.04f}, 0.7f}, kThudAt);
+    out.Add(Noise{0.12f, 900.0f, 250.0f, false, {0.001f, 25.0f, 0.03f}, 0.4f}, kThudAt, 92u);
     return out.ToClip("clipDead", 0.6f);
+}
+
+std::shared_ptr<const AudioClip> MakeDefenderDeath() { return MakeDeathCry(392.0f, Wave::Triangle, 0.1f); }
+// A gruff "ugh", buzzing low.
+std::shared_ptr<const AudioClip> MakeDefenderDeathDeep() { return MakeDeathCry(196.0f, Wave::Saw, 0.18f); }
+// A high "ah!", clear.
+std::shared_ptr<const AudioClip> MakeDefenderDeathHigh() { return MakeDeathCry(659.0f, Wave::Sine, 0.06f); }
+
+// A whoosh as the flame takes, then the fuse's hiss crackling down.
+std::shared_ptr<const AudioClip> MakeBarrelLit() {
+    Buffer out(1.4f);
+    out.Add(Noise{0.3f, 300.0f, 3200.0f, false, {0.12f, 5.0f, 0.05f}, 0.7f}, 0.0f, 101u);
+    out.Add(Noise{1.2f, 5500.0f, 5500.0f, true, {0.05f, 0.6f, 0.15f}, 0.35f}, 0.15f, 102u);
+    std::uint32_t seed = 103u;
+    for (float at = 0.25f; at < 1.3f; at += 0.13f)
+        out.Add(Noise{0.01f, 7000.0f, 7000.0f, true, {0.0005f, 200.0f, 0.003f}, 0.4f}, at, ++seed);
+    return out.ToClip("barrelLit", 0.55f);
 }
 
 // Splintering wood: a knock and a few dry snaps.
@@ -133,11 +155,14 @@ std::shared_ptr<const AudioClip> MakeCannonFire() {
 
 using Maker = std::shared_ptr<const AudioClip> (*)();
 
-constexpr std::array<Maker, 15> kMakers{
+// In the order of SceneSound.
+constexpr std::array<Maker, 18> kMakers{
     MakeIncorrect,      MakeAxeChop,       MakeBowShot,       MakeKnifeThrow,     MakeRifleShot,
     MakeTorchSwing,     MakeDefenderDeath, MakeFenceBreak,    MakeMushroomReady,  MakeMushroomCollect,
     MakeExplosion,      MakeCannonFire,    music::ComposeMain, music::ComposeShop, music::ComposeBattle,
+    MakeDefenderDeathDeep, MakeDefenderDeathHigh, MakeBarrelLit,
 };
+static_assert(kMakers.size() == static_cast<std::size_t>(SceneSound::BarrelLit) + 1);
 
 // One flag per clip, so that different clips can be made on different threads at once.
 struct ClipCache {

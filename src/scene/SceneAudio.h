@@ -15,7 +15,7 @@ enum class SceneSound {
     KnifeThrow,       // "clipAttack" of the knife thrower
     RifleShot,        // "clipAttack" of the rifleman
     TorchSwing,       // "clipAttack" of the torch girl
-    DefenderDeath,    // "clipDead" of the people
+    DefenderDeath,    // "clipDead" of the archer and the knife thrower
     FenceBreak,       // "clipDead" of the fence
     MushroomReady,    // "mushroomReady": a worker's mushroom pops up
     MushroomCollect,  // "mushroomCollect": a mushroom tapped
@@ -24,6 +24,9 @@ enum class SceneSound {
     MusicMain,        // "clipMain1": main and level screens, loops
     MusicShop,        // "clipShop1": the shop, loops
     MusicBattle,      // "clipBattle1": a battle, loops
+    DefenderDeathDeep,  // "clipDead" of the warrior and the rifleman
+    DefenderDeathHigh,  // "clipDead" of the worker and the torch girl
+    BarrelLit,          // "barrelLit": a barrel catches fire, its fuse hisses
 };
 
 // The clip is named as the dump names it: by the field that holds it, or by what it is.

@@ -108,6 +108,10 @@ std::shared_ptr<const AudioClip> DeathClipOf(EWarriorType warriorType) {
         case EWarriorType::Fence: return GetSceneSound(SceneSound::FenceBreak);
         // A beaten barrel vanishes at once, and its source with it: no sound would be heard.
         case EWarriorType::Barrel: return nullptr;
+        case EWarriorType::Warrior:
+        case EWarriorType::Rifle: return GetSceneSound(SceneSound::DefenderDeathDeep);
+        case EWarriorType::Worker:
+        case EWarriorType::GirlTorch: return GetSceneSound(SceneSound::DefenderDeathHigh);
         default: return GetSceneSound(SceneSound::DefenderDeath);
     }
 }
@@ -158,9 +162,13 @@ Warrior& BuildDefender(SceneBuild& build, const DefenderValues& values, EnergyBa
             // Must stay hidden on the template: a shown fireEffect turns blows aside.
             warrior.fireEffect = AddChild(object, "fireEffect", models::kMuzzleOffset, models::MuzzleFlash());
             break;
-        case EWarriorType::Barrel:
-            warrior.fireEffect = AddChild(object, "fireEffect", models::kBarrelFlameOffset, models::BarrelFlame());
+        case EWarriorType::Barrel: {
+            SceneObject& flame = AddChild(object, "fireEffect", models::kBarrelFlameOffset, models::BarrelFlame());
+            SoundCue& cue = flame.Add<SoundCue>();  // heard as the torch girl lights it
+            cue.audioSource = AddEffectSource(flame, GetSceneSound(SceneSound::BarrelLit));
+            warrior.fireEffect = flame;
             break;
+        }
         default: break;
     }
     return warrior;

@@ -95,7 +95,7 @@ TEST(SceneTemplates, ACopysHandlesIntoItsTemplatePointIntoTheCopy) {
         {"indianArcher", &ui.indianArcher->GetObject(), 1},           // arrowS
         {"indianGirl", &ui.indianGirl->GetObject(), 3},               // mushroomS, its warrior, its sound cue's source
         {"baddyRifle", &ui.baddyRifle->GetObject(), 1},               // the muzzle flash
-        {"barrels", &ui.barrels->GetObject(), 1},                     // the flame
+        {"barrels", &ui.barrels->GetObject(), 2},                     // the flame, its sound cue's source
         {"indianWarrior", &ui.indianWarrior->GetObject(), 0},
         {"indianKnife", &ui.indianKnife->GetObject(), 0},
         {"indianGirlTorch", &ui.indianGirlTorch->GetObject(), 0},
