@@ -14,9 +14,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kPointsPerArcSegment = 4.0f;  // coarse enough to stay cheap, fine enough to look round
-// A rectangle fill costs a call of its own but no per-pixel edge tests: it pays from
-// about this area on (square points).
-constexpr float kRectFillArea = 4000.0f;
 // Triangles whose bounding box is larger than this (square points) are cut into bands.
 constexpr float kBandedArea = 2500.0f;
 constexpr float kBandPoints = 24.0f;  // height of a band
@@ -70,17 +67,19 @@ void Painter::FillFan(const std::vector<Vector2>& points, Color color) {
 
 void Painter::FillRect(const Box2& box, Color color) {
     if (box.w <= 0.0f || box.h <= 0.0f) return;
-    const SDL_Color sdl = ToSdlColor(color, alpha_);
-    // A translucent triangle goes through a scratch surface of its own in the software
-    // renderer, a translucent rectangle fill does not; small opaque ones stay triangles,
-    // which join the run around them.
-    if (box.w * box.h < kRectFillArea && sdl.a == 255) {
-        FillFan({{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}}, color);
-        return;
-    }
+    // Always a rectangle fill: a translucent triangle goes through a scratch surface of
+    // its own in the software renderer, and triangles and fills cover the pixels along a
+    // shared edge differently, which leaves seams when the window is scaled.
+    // The renderer truncates a fill's corner and size to whole pixels separately; edges
+    // on the pixel grid, each nudged a hair past it, come out where they are meant.
+    const float s = pixelsPerPoint_;
+    const float left = std::round(box.x * s) / s, top = std::round(box.y * s) / s;
+    const float right = std::round((box.x + box.w) * s) / s, bottom = std::round((box.y + box.h) * s) / s;
+    if (right <= left || bottom <= top) return;
+    const float hair = 0.25f / s;
     Command command;
     command.isRect = true;
-    command.rect = {box.x, box.y, box.w, box.h};
+    command.rect = {left + hair, top + hair, right - left + hair, bottom - top + hair};
     command.color = ToSdlColor(color, alpha_);
     if (command.color.a > 0) commands_.push_back(command);
 }
@@ -99,17 +98,24 @@ void Painter::FillCircle(Vector2 centre, float radius, Color color) {
     FillEllipse(centre, {radius, radius}, color, 0.0f, 2.0f * kPi);
 }
 
-void Painter::FillRoundedRect(const Box2& box, float radius, Color color) {
-    radius = std::clamp(radius, 0.0f, std::min(box.w, box.h) * 0.5f);
+void Painter::FillRoundedRect(const Box2& given, float radius, Color color) {
+    // On the pixel grid, so the corners' fans meet the fills along whole pixels.
+    const float s = pixelsPerPoint_;
+    const float left = std::round(given.x * s) / s, top = std::round(given.y * s) / s;
+    const Box2 box{left, top, std::round((given.x + given.w) * s) / s - left, std::round((given.y + given.h) * s) / s - top};
+    radius = std::round(std::clamp(radius, 0.0f, std::min(box.w, box.h) * 0.5f) * s) / s;
     if (radius < 0.5f) {
         FillRect(box, color);
         return;
     }
     // A middle column, two side columns and four quarter discs: no triangle spans the
     // whole shape, so none has a large bounding box.
+    // Opaque side columns reach a pixel into the corners, where the fans' rasteriser
+    // leaves the row along their straight edge open.
+    const float reach = ToSdlColor(color, alpha_).a == 255 ? 1.0f / s : 0.0f;
     FillRect({box.x + radius, box.y, box.w - 2.0f * radius, box.h}, color);
-    FillRect({box.x, box.y + radius, radius, box.h - 2.0f * radius}, color);
-    FillRect({box.x + box.w - radius, box.y + radius, radius, box.h - 2.0f * radius}, color);
+    FillRect({box.x, box.y + radius - reach, radius, box.h - 2.0f * (radius - reach)}, color);
+    FillRect({box.x + box.w - radius, box.y + radius - reach, radius, box.h - 2.0f * (radius - reach)}, color);
     const Vector2 r{radius, radius};
     FillEllipse({box.x + box.w - radius, box.y + box.h - radius}, r, color, 0.0f, kPi * 0.5f);
     FillEllipse({box.x + radius, box.y + box.h - radius}, r, color, kPi * 0.5f, kPi);

@@ -43,6 +43,9 @@ public:
 
     // Everything drawn from here on is faded by this factor (canvas groups).
     void SetAlpha(float alpha) noexcept { alpha_ = alpha; }
+    // The scale of what is drawn into: rectangle fills are snapped to its pixels, so
+    // pieces of one shape neither gap nor overlap when the window is scaled.
+    void SetPixelsPerPoint(float pixelsPerPoint) noexcept { pixelsPerPoint_ = pixelsPerPoint; }
 
     // Draws what was queued, in order, and empties the queue.
     void Flush(SDL_Renderer* renderer);
@@ -63,6 +66,7 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> run_;  // scratch for one run of triangles
     float alpha_ = 1.0f;
+    float pixelsPerPoint_ = 1.0f;
 };
 
 }  // namespace sg

@@ -108,6 +108,7 @@ void SceneRenderer::Draw(const World& world, std::string_view notice) {
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &pixelsPerPoint_, &scaleY);
     if (pixelsPerPoint_ <= 0.0f) pixelsPerPoint_ = 1.0f;
+    painter_.SetPixelsPerPoint(pixelsPerPoint_);
 
     std::vector<const SceneObject*> canvases;
     for (const SceneObject* root : world.GetRoots())

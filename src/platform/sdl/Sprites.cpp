@@ -45,9 +45,10 @@ void DrawPlate(Painter& p, const Box2& box, Color color, Color detail) {
     const Box2 inner = box.Inset(kOutlinePoints);
     p.FillRoundedRect(inner, radius - kOutlinePoints, color);
     p.DrawRoundedOutline(box, radius, kOutlinePoints, detail);
-    // A lighter upper half gives the plate a little relief.
-    p.FillRoundedRect({inner.x + 3.0f, inner.y + 2.0f, inner.w - 6.0f, inner.h * 0.42f}, radius * 0.6f,
-                      {1.0f, 1.0f, 1.0f, 0.14f * color.a});
+    // A lighter upper band gives the plate a little relief; square-cornered and clear of
+    // the plate's corners, so no two translucent pieces overlap.
+    const float band = std::max(radius * 0.7f, 3.0f);
+    p.FillRect({inner.x + band, inner.y + 2.0f, inner.w - 2.0f * band, inner.h * 0.42f}, {1.0f, 1.0f, 1.0f, 0.14f * color.a});
 }
 
 void DrawStar(Painter& p, const Box2& box, Color color, Color detail) {
