@@ -37,6 +37,8 @@ constexpr Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
 
 constexpr float kBandY = layout::kHudHeight * 0.5f;
 constexpr float kStripY = (layout::kShopStripTop + 720.0f) * 0.5f;
+// The buttons sit above the banner's strip, so a banner ad never hides a cost.
+constexpr float kShopButtonsY = (layout::kShopStripTop + 720.0f - layout::kAdBannerHeight) * 0.5f;
 
 struct ShopEntry {
     Ref<Button> CanvasUI::*button;
@@ -123,7 +125,7 @@ void BuildTopBand(SceneObject& game, CanvasUI& canvasUI) {
 }
 
 ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const ShopEntry& entry, float x) {
-    const float y = kStripY;
+    const float y = kShopButtonsY;
     SceneObject& object = MakeElement(strip, entry.name, {x, y}, {layout::kShopButtonWidth, layout::kShopButtonHeight});
     object.Add<Image>().sprite = MakeSprite(entry.name, SpriteShape::RoundedRectangle, kParchment, kInk);
     Button& button = object.Add<Button>();

@@ -24,7 +24,7 @@ namespace {
 constexpr int kOverlayOrder = 50;  // over the game's screens and notices
 constexpr Vector2 kScreenCentre{World::kScreenWidth * 0.5f, World::kScreenHeight * 0.5f};
 constexpr Vector2 kScreenSize{World::kScreenWidth, World::kScreenHeight};
-constexpr float kBannerHeight = 40.0f;  // points: clear of the buttons above it
+constexpr float kBannerHeight = 40.0f;  // points: the battle screen keeps this much free at the bottom
 constexpr float kVideoBannerWidth = 480.0f;
 
 constexpr Color kBannerColor{0.16f, 0.18f, 0.24f, 0.95f};
