@@ -98,11 +98,16 @@ void Painter::FillCircle(Vector2 centre, float radius, Color color) {
     FillEllipse(centre, {radius, radius}, color, 0.0f, 2.0f * kPi);
 }
 
+Box2 Painter::Snapped(const Box2& box) const {
+    const float s = pixelsPerPoint_;
+    const float left = std::round(box.x * s) / s, top = std::round(box.y * s) / s;
+    return {left, top, std::round((box.x + box.w) * s) / s - left, std::round((box.y + box.h) * s) / s - top};
+}
+
 void Painter::FillRoundedRect(const Box2& given, float radius, Color color) {
     // On the pixel grid, so the corners' fans meet the fills along whole pixels.
     const float s = pixelsPerPoint_;
-    const float left = std::round(given.x * s) / s, top = std::round(given.y * s) / s;
-    const Box2 box{left, top, std::round((given.x + given.w) * s) / s - left, std::round((given.y + given.h) * s) / s - top};
+    const Box2 box = Snapped(given);
     radius = std::round(std::clamp(radius, 0.0f, std::min(box.w, box.h) * 0.5f) * s) / s;
     if (radius < 0.5f) {
         FillRect(box, color);
@@ -123,8 +128,9 @@ void Painter::FillRoundedRect(const Box2& given, float radius, Color color) {
     FillEllipse({box.x + box.w - radius, box.y + radius}, r, color, kPi * 1.5f, kPi * 2.0f);
 }
 
-void Painter::DrawRoundedOutline(const Box2& box, float radius, float thickness, Color color) {
-    radius = std::clamp(radius, thickness, std::min(box.w, box.h) * 0.5f);
+void Painter::DrawRoundedOutline(const Box2& given, float radius, float thickness, Color color) {
+    const Box2 box = Snapped(given);
+    radius = std::round(std::clamp(radius, thickness, std::min(box.w, box.h) * 0.5f) * pixelsPerPoint_) / pixelsPerPoint_;
     FillRect({box.x + radius, box.y, box.w - 2.0f * radius, thickness}, color);
     FillRect({box.x + radius, box.y + box.h - thickness, box.w - 2.0f * radius, thickness}, color);
     FillRect({box.x, box.y + radius, thickness, box.h - 2.0f * radius}, color);

@@ -60,6 +60,8 @@ private:
     };
 
     void Push(Vector2 p, SDL_Color color);
+    // The box with its edges on the pixel grid.
+    [[nodiscard]] Box2 Snapped(const Box2& box) const;
     void NoteTriangles(std::size_t firstVertex);
 
     std::vector<SDL_Vertex> vertices_;

@@ -14,6 +14,7 @@ constexpr float kCornerShare = 0.22f;   // corner radius of rounded plates, of t
 constexpr float kOutlinePoints = 2.0f;  // outline width of figures
 constexpr float kGlyphShare = 0.62f;    // an icon's glyph, of the plate's shorter side
 constexpr float kFrameShare = 0.07f;    // a frame's ring, of the shorter side
+constexpr float kReliefShare = 0.14f;   // how much lighter a plate's upper half is
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
@@ -45,10 +46,13 @@ void DrawPlate(Painter& p, const Box2& box, Color color, Color detail) {
     const Box2 inner = box.Inset(kOutlinePoints);
     p.FillRoundedRect(inner, radius - kOutlinePoints, color);
     p.DrawRoundedOutline(box, radius, kOutlinePoints, detail);
-    // A lighter upper band gives the plate a little relief; square-cornered and clear of
-    // the plate's corners, so no two translucent pieces overlap.
-    const float band = std::max(radius * 0.7f, 3.0f);
-    p.FillRect({inner.x + band, inner.y + 2.0f, inner.w - 2.0f * band, inner.h * 0.42f}, {1.0f, 1.0f, 1.0f, 0.14f * color.a});
+    // A lighter upper half gives the plate a little relief: the plate's colour mixed
+    // towards white rather than white laid over it, so its pieces need no blending.
+    // A see-through plate (a veil) gets a see-through white instead, over what it shows.
+    const Color light = color.a < 1.0f ? Color{1.0f, 1.0f, 1.0f, kReliefShare * color.a}
+                                       : Color{color.r + (1.0f - color.r) * kReliefShare, color.g + (1.0f - color.g) * kReliefShare,
+                                               color.b + (1.0f - color.b) * kReliefShare, 1.0f};
+    p.FillRoundedRect({inner.x + 3.0f, inner.y + 2.0f, inner.w - 6.0f, inner.h * 0.42f}, radius * 0.6f, light);
 }
 
 void DrawStar(Painter& p, const Box2& box, Color color, Color detail) {
