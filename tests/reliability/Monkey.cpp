@@ -11,6 +11,7 @@
 
 #include "battle/CanvasUI.h"
 #include "menus/GiftPanelCode.h"
+#include "menus/PauseMenu.h"
 #include "platform/World.h"
 #include "platform/ads/ScriptedAds.h"
 #include "reliability/HeadlessGame.h"
@@ -33,11 +34,15 @@ struct StyleRule {
     int minPatienceSteps;
     int maxPatienceSteps;
 };
-constexpr StyleRule kStyles[] = {{Style::Idle, "idle", 6000, 8000},
-                                 {Style::Random, "random", 300, 6000},
-                                 {Style::Random, "random", 300, 6000},
-                                 {Style::Rich, "rich", 12000, 14000}};
+constexpr StyleRule kIdle{Style::Idle, "idle", 6000, 8000};
+constexpr StyleRule kRandom{Style::Random, "random", 300, 6000};
+constexpr StyleRule kRichOpen{Style::Rich, "rich", 3000, 6000};
+constexpr StyleRule kRichCampaign{Style::Rich, "rich", 12000, 14000};  // long enough for every wave
+// A campaign level is won only by a full field, so rich battles are more common there.
+constexpr StyleRule kOpenStyles[] = {kIdle, kRandom, kRandom, kRichOpen};
+constexpr StyleRule kCampaignStyles[] = {kIdle, kRandom, kRichCampaign, kRichCampaign};
 constexpr int kRichMushrooms = 6000;
+constexpr int kRichTopUpBelow = 1000;  // a rich battle's console tops the count up again
 constexpr int kMaxConsoleMushrooms = 6000;
 constexpr int kConsoleLevels = 40;
 constexpr const char* kPlacements[] = {"banner", "video", "rewardedVideo"};
@@ -60,9 +65,11 @@ std::string ScreenOf(const CanvasUI& ui) {
     if (IsShown(ui.pnlMain)) return "main";
     if (IsShown(ui.pnlLevels)) return "levels";
     if (IsShown(ui.pnlShops)) return "shops";
+    const PauseMenu* pause = PauseMenu::Find(ui.GetWorld());
+    const char* paused = pause && pause->IsPaused() ? ", paused" : "";
     switch (ui.warType) {
-        case EWarType::Battle: return "battle (open mode)";
-        case EWarType::Campaing: return "battle (campaign)";
+        case EWarType::Battle: return std::string("battle (open mode") + paused + ")";
+        case EWarType::Campaing: return std::string("battle (campaign") + paused + ")";
         case EWarType::Pause: break;
     }
     return "none";
@@ -146,6 +153,12 @@ private:
         std::discrete_distribution<int> choose(weights, weights + static_cast<int>(Action::Count));
         const auto action = static_cast<Action>(choose(random_));
         const bool battleDecided = Ui().isWin || Ui().isLost;
+        if (IsPatient() && style_ == Style::Rich && !battleDecided && Ui().countMushroom < kRichTopUpBelow &&
+            Chance(0.01)) {
+            GiveMushrooms(kRichMushrooms);
+            Count(Action::Console);
+            return;
+        }
         if (IsPatient() && style_ == Style::Idle && !battleDecided && action != Action::AdEvent) return;
         switch (action) {
             case Action::Wait: break;
@@ -200,8 +213,8 @@ private:
         // roads (the level map, the campaign) get as far as the first screen's.
         std::vector<double> weights;
         // The open mode is one click from the first screen, a campaign level three: the
-        // open mode's button waits while it has had more battles.
-        const double openShare = static_cast<double>(1 + campaignBattles_) / static_cast<double>(1 + openBattles_);
+        // open mode's button waits while it has had more steps.
+        const double openShare = static_cast<double>(1 + campaignSteps_) / static_cast<double>(1 + openSteps_);
         for (const SceneObject* button : buttons) {
             double weight = 1.0 / std::sqrt(1.0 + static_cast<double>(report_.buttons[button->GetName()]));
             if (button->GetName() == "btBattle") weight *= std::min(1.0, openShare);
@@ -325,8 +338,7 @@ private:
         const CanvasUI& ui = Ui();
         if (ui.warType != EWarType::Pause && lastWarType_ == EWarType::Pause) {
             stepsInBattle_ = 0;
-            ++(ui.warType == EWarType::Battle ? openBattles_ : campaignBattles_);
-            const StyleRule& rule = Pick(kStyles);
+            const StyleRule& rule = ui.warType == EWarType::Battle ? Pick(kOpenStyles) : Pick(kCampaignStyles);
             style_ = rule.style;
             patience_ = Uniform(rule.minPatienceSteps, rule.maxPatienceSteps);
             ++report_.battles[std::string(ToString(ui.warType)) + ", " + rule.name];
@@ -343,7 +355,10 @@ private:
         const CanvasUI& ui = Ui();
         ++report_.screens[ScreenOf(ui)];
         if (IsMessageShown(ui)) ++report_.messages[std::string(ToString(ui.messageType))];
-        if (InBattle()) ++stepsInBattle_;
+        if (InBattle()) {
+            ++stepsInBattle_;
+            ++(ui.warType == EWarType::Battle ? openSteps_ : campaignSteps_);
+        }
         report_.peakLiveObjects =
             std::max(report_.peakLiveObjects, static_cast<std::int64_t>(game_.GetWorld().CountLiveObjects()));
     }
@@ -372,8 +387,8 @@ private:
     std::int64_t stepsInBattle_ = 0;
     std::int64_t patience_ = 0;
     Style style_ = Style::Random;
-    std::int64_t openBattles_ = 0;
-    std::int64_t campaignBattles_ = 0;
+    std::int64_t openSteps_ = 0;
+    std::int64_t campaignSteps_ = 0;
     std::size_t callsSeen_ = 0;
     bool pendingRewarded_ = false;
     bool pendingInterstitial_ = false;
