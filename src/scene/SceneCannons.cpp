@@ -28,7 +28,7 @@ constexpr Vector2 kButtonSize{44.0f, 44.0f};  // points
 
 constexpr Color kIron{0.22f, 0.22f, 0.25f, 1.0f};
 constexpr Color kWood{0.45f, 0.30f, 0.17f, 1.0f};
-constexpr Color kBall{0.12f, 0.12f, 0.13f, 1.0f};
+constexpr Color kBall{0.24f, 0.24f, 0.27f, 1.0f};
 constexpr Color kVideoButton{0.85f, 0.22f, 0.20f, 1.0f};
 
 // A short boom: a falling low tone under a burst of noise, both dying away fast.
@@ -94,7 +94,8 @@ void BuildCannons(SceneBuild& build) {
         SceneObject& ball = world.CreateObject("cannonGun", &object);
         ball.SetActive(false);
         ball.GetTransform().SetLocalPosition({0.0f, 0.0f, kBallLocalZ});
-        ball.Add<Model>().shapes.push_back(Shape{ShapeKind::Sphere, {0.0f, 0.3f, 0.0f}, {0.6f, 0.6f, 0.6f}, kBall});
+        // Larger than life, so it shows on the dark path as it rolls.
+        ball.Add<Model>().shapes.push_back(Shape{ShapeKind::Sphere, {0.0f, 0.42f, 0.0f}, {0.84f, 0.84f, 0.84f}, kBall});
         CannonGun& gun = ball.Add<CannonGun>();
         gun.canvasUI = canvasUI;
 
