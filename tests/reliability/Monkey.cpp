@@ -53,8 +53,8 @@ enum class Action { Wait, ClickButton, TapCell, TapMushroom, TapPoint, Drag, AdE
 constexpr const char* kActionNames[] = {"wait",  "click",   "tap cell", "tap mushroom", "tap point", "drag",
                                         "ad event", "back key", "other key", "console"};
 
-// Weights per ten thousand steps: in a battle the monkey mostly places and collects, in
-// the menus it mostly clicks.
+// How often each action comes in a step, relative to the others: in a battle the
+// monkey mostly places and collects, in the menus it mostly clicks.
 constexpr double kBattleWeights[] = {5500, 600, 2000, 600, 400, 200, 300, 5, 20, 5};
 constexpr double kMenuWeights[] = {7000, 1000, 0, 0, 1000, 300, 800, 50, 100, 50};
 
