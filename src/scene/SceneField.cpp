@@ -1,5 +1,7 @@
 // The field: ground, five lanes of nine placement cells, spawn markers and the lose line.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
@@ -75,12 +77,80 @@ CubeSCreateWarrior& BuildSpawnMarker(World& world, SceneObject& row, int rowNumb
     return spawn;
 }
 
+// --- Scenery ---
+// Trees along the far side of the field, bushes and stones on the near side, never on
+// a lane: still, so they are drawn once into the renderer's backdrop.
+constexpr Color kTrunk{0.42f, 0.28f, 0.16f, 1.0f};
+constexpr Color kLeaves{0.20f, 0.42f, 0.22f, 1.0f};
+constexpr Color kLeavesLight{0.30f, 0.52f, 0.26f, 1.0f};
+constexpr Color kBush{0.27f, 0.47f, 0.24f, 1.0f};
+constexpr Color kStone{0.58f, 0.57f, 0.55f, 1.0f};
+constexpr float kFarSideX = 11.6f;  // past the last lane's edge (x 11)
+constexpr float kNearSideX = 0.4f;  // before the first lane's edge (x 1)
+
+// The same scatter in every run: a small linear congruential sequence in [0, 1).
+class Scatter {
+public:
+    float Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / 16777216.0f;
+    }
+
+private:
+    std::uint32_t state_ = 20240611u;
+};
+
+Shape Round(Vector3 centre, Vector3 size, Color color) { return Shape{ShapeKind::Sphere, centre, size, color, ShapePart::Body}; }
+
+std::vector<Shape> Tree(float height, bool pine) {
+    std::vector<Shape> shapes{Shape{ShapeKind::Cylinder, {0.0f, height * 0.2f, 0.0f}, {0.3f, height * 0.4f, 0.3f}, kTrunk}};
+    if (pine) {
+        shapes.push_back(Shape{ShapeKind::Cone, {0.0f, height * 0.55f, 0.0f}, {1.6f, height * 0.6f, 1.6f}, kLeaves});
+        shapes.push_back(Shape{ShapeKind::Cone, {0.0f, height * 0.8f, 0.0f}, {1.1f, height * 0.45f, 1.1f}, kLeavesLight});
+    } else {
+        shapes.push_back(Round({0.0f, height * 0.62f, 0.0f}, {1.7f, height * 0.55f, 1.7f}, kLeaves));
+        shapes.push_back(Round({-0.3f, height * 0.75f, -0.2f}, {1.0f, height * 0.35f, 1.0f}, kLeavesLight));
+    }
+    return shapes;
+}
+
+void AddScenery(World& world, SceneObject& field, std::string name, Vector3 at, std::vector<Shape> shapes) {
+    SceneObject& object = world.CreateObject(std::move(name), &field);
+    object.GetTransform().SetPosition(at);
+    object.Add<Model>().shapes = std::move(shapes);
+}
+
+void BuildScenery(World& world, SceneObject& field) {
+    Scatter scatter;
+    int count = 0;
+    for (float z = layout::kFieldNearZ - 1.0f; z < layout::kFieldFarZ + 2.0f; z += 2.6f) {
+        const float x = kFarSideX + 1.0f + 2.2f * scatter.Next();
+        const float height = 2.2f + 1.4f * scatter.Next();
+        AddScenery(world, field, "tree" + std::to_string(++count), {x, 0.0f, z + scatter.Next()}, Tree(height, scatter.Next() < 0.5f));
+        if (scatter.Next() < 0.6f)
+            AddScenery(world, field, "bush" + std::to_string(count), {kFarSideX + 0.1f * scatter.Next(), 0.0f, z + 1.3f},
+                       {Round({0.0f, 0.25f, 0.0f}, {0.8f, 0.5f, 0.9f}, kBush), Round({0.2f, 0.3f, 0.3f}, {0.5f, 0.45f, 0.5f}, kLeavesLight)});
+    }
+    // Low things only on the near side, so no figure of the first lane hides behind them.
+    for (float z = layout::kFieldNearZ + 1.0f; z < layout::kLoseLineZ - 1.0f; z += 4.5f) {
+        const float jitter = 1.5f * scatter.Next();
+        if (scatter.Next() < 0.5f) {
+            AddScenery(world, field, "stone" + std::to_string(++count), {kNearSideX - 0.3f * scatter.Next(), 0.0f, z + jitter},
+                       {Round({0.0f, 0.1f, 0.0f}, {0.5f, 0.3f, 0.6f}, kStone), Round({0.15f, 0.07f, 0.3f}, {0.3f, 0.18f, 0.3f}, kStone)});
+        } else {
+            AddScenery(world, field, "tuft" + std::to_string(++count), {kNearSideX - 0.3f * scatter.Next(), 0.0f, z + jitter},
+                       {Round({0.0f, 0.12f, 0.0f}, {0.6f, 0.26f, 0.5f}, kBush)});
+        }
+    }
+}
+
 }  // namespace
 
 void BuildField(SceneBuild& build) {
     World& world = build.world;
     CanvasUI& canvasUI = build.canvasUI;
     BuildGround(world, build.field);
+    BuildScenery(world, build.field);
 
     std::vector<Ref<SceneObject>>* rows[] = {&canvasUI.allCubes1, &canvasUI.allCubes2, &canvasUI.allCubes3,
                                              &canvasUI.allCubes4, &canvasUI.allCubes5};
