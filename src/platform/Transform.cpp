@@ -5,36 +5,24 @@
 
 namespace sg {
 
-Vector3 Transform::GetPosition() const {
-    const SceneObject* parent = owner_->GetParent();
-    if (!parent) return localPosition_;
-    const Transform& p = parent->GetTransform();
-    return p.GetPosition() + p.GetRotation() * localPosition_;
-}
+Vector3 Transform::ParentedPosition() const { return parent_->GetPosition() + parent_->GetRotation() * localPosition_; }
 
-Quaternion Transform::GetRotation() const {
-    const SceneObject* parent = owner_->GetParent();
-    if (!parent) return localRotation_;
-    return parent->GetTransform().GetRotation() * localRotation_;
-}
+Quaternion Transform::ParentedRotation() const { return parent_->GetRotation() * localRotation_; }
 
 void Transform::SetPosition(Vector3 position) {
-    const SceneObject* parent = owner_->GetParent();
-    if (!parent) {
+    if (!parent_) {
         localPosition_ = position;
         return;
     }
-    const Transform& p = parent->GetTransform();
-    localPosition_ = glm::inverse(p.GetRotation()) * (position - p.GetPosition());
+    localPosition_ = glm::inverse(parent_->GetRotation()) * (position - parent_->GetPosition());
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    const SceneObject* parent = owner_->GetParent();
-    if (!parent) {
+    if (!parent_) {
         localRotation_ = rotation;
         return;
     }
-    localRotation_ = glm::inverse(parent->GetTransform().GetRotation()) * rotation;
+    localRotation_ = glm::inverse(parent_->GetRotation()) * rotation;
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {

@@ -13,8 +13,10 @@ class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
-    [[nodiscard]] Vector3 GetPosition() const;
-    [[nodiscard]] Quaternion GetRotation() const;
+    // Most units stand at the root, where world and local placement are the same; their
+    // positions are read in every target query, so that case stays inline.
+    [[nodiscard]] Vector3 GetPosition() const { return parent_ ? ParentedPosition() : localPosition_; }
+    [[nodiscard]] Quaternion GetRotation() const { return parent_ ? ParentedRotation() : localRotation_; }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
@@ -37,9 +39,13 @@ public:
 
 private:
     friend class SceneObject;
+    friend class World;
     void RebindOwner(SceneObject& owner) noexcept { owner_ = &owner; }
+    [[nodiscard]] Vector3 ParentedPosition() const;
+    [[nodiscard]] Quaternion ParentedRotation() const;
 
     SceneObject* owner_;
+    const Transform* parent_ = nullptr;  // the parent object's transform; kept by the world
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = IdentityRotation();
 };

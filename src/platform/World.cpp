@@ -37,6 +37,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& object = *objects_.back();
     if (parent) {
         object.parent_ = parent;
+        object.transform_.parent_ = &parent->transform_;
         parent->children_.push_back(&object);
     } else {
         roots_.push_back(&object);
@@ -51,6 +52,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent) {
     else
         std::erase(roots_, &object);
     object.parent_ = parent;
+    object.transform_.parent_ = parent ? &parent->transform_ : nullptr;
     if (parent)
         parent->children_.push_back(&object);
     else
