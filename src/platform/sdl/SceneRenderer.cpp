@@ -94,6 +94,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
 SceneRenderer::~SceneRenderer() {
     figures_.Clear();
     if (backdrop_) SDL_DestroyTexture(backdrop_);
+    if (fieldLayer_) SDL_DestroyTexture(fieldLayer_);
 }
 
 void SceneRenderer::FillSky() {
@@ -268,6 +269,17 @@ void SceneRenderer::DrawMoving() {
     drawBatch();
 }
 
+SDL_Texture* SceneRenderer::MakeScreenTexture() const {
+    const int width = static_cast<int>(std::lround(World::kScreenWidth * pixelsPerPoint_));
+    const int height = static_cast<int>(std::lround(World::kScreenHeight * pixelsPerPoint_));
+    SDL_RendererInfo info;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
+}
+
 bool SceneRenderer::EnsureBackdrop() {
     if (backdropFailed_) return false;
     const int width = static_cast<int>(std::lround(World::kScreenWidth * pixelsPerPoint_));
@@ -276,17 +288,25 @@ bool SceneRenderer::EnsureBackdrop() {
     if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &textureWidth, &textureHeight);
     if (backdrop_ && textureWidth == width && textureHeight == height) return true;
     if (backdrop_) SDL_DestroyTexture(backdrop_);
-    SDL_RendererInfo info;
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
-    backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (fieldLayer_) SDL_DestroyTexture(fieldLayer_);
     backdropKey_ = 0;
+    fieldLayerKey_ = 0;
+    backdrop_ = MakeScreenTexture();
     if (!backdrop_) {
         backdropFailed_ = true;  // no render targets here: draw everything directly
         return false;
     }
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    fieldLayer_ = MakeScreenTexture();  // without it the field is drawn into the backdrop each time
     return true;
+}
+
+void SceneRenderer::SetScreenTarget(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_SetRenderTarget(renderer_, texture);
+    // Targets are drawn in their own pixels: scaled so that points land as on the window.
+    SDL_RenderSetScale(renderer_, static_cast<float>(width) / World::kScreenWidth,
+                       static_cast<float>(height) / World::kScreenHeight);
 }
 
 void SceneRenderer::DrawStillField() {
@@ -304,31 +324,42 @@ void SceneRenderer::DrawStillField() {
     SortAndDraw(renderer_, stillTriangles_, {0.0f, 0.0f}, fieldVertices_, bandedVertices_);
 }
 
+// The backdrop is the field layer (sky and still field, which seldom change) with the
+// still UI drawn over it; so a label that changes costs a copy and the UI, not the field.
 void SceneRenderer::UpdateBackdrop(bool fieldShown, std::size_t firstItem) {
-    std::uint64_t key = HashOf(pixelsPerPoint_, HashOf(fieldShown, 1469598103934665603ull));
+    std::uint64_t fieldKey = HashOf(pixelsPerPoint_, 1469598103934665603ull);
     if (fieldShown) {
-        key = HashOf(viewKey_, key);
+        fieldKey = HashOf(viewKey_, fieldKey);
         for (const ModelDraw& draw : still_) {
-            key = HashOf(draw.object, key);
-            key = HashOf(stillness_[draw.object].signature, key);
+            fieldKey = HashOf(draw.object, fieldKey);
+            fieldKey = HashOf(stillness_[draw.object].signature, fieldKey);
         }
     }
+    fieldKey |= 1;  // never 0, which means "nothing drawn yet"
+    if (fieldShown && fieldLayer_ && fieldKey != fieldLayerKey_) {
+        SetScreenTarget(fieldLayer_);
+        FillSky();
+        DrawStillField();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        fieldLayerKey_ = fieldKey;
+    }
+
+    std::uint64_t key = HashOf(fieldShown, fieldKey);
     for (std::size_t i = firstItem; i < uiItems_.size(); ++i)
         if (uiItems_[i].baked) {
             key = HashOf(uiItems_[i].object, key);
             key = HashOf(uiItems_[i].signature, key);
         }
-    key |= 1;  // never 0, which means "nothing drawn yet"
-
+    key |= 1;
+    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
     if (key != backdropKey_) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(backdrop_, nullptr, nullptr, &width, &height);
-        SDL_SetRenderTarget(renderer_, backdrop_);
-        // Targets are drawn in their own pixels: scaled so that points land as on the window.
-        SDL_RenderSetScale(renderer_, static_cast<float>(width) / World::kScreenWidth,
-                           static_cast<float>(height) / World::kScreenHeight);
-        FillSky();
-        if (fieldShown) DrawStillField();
+        SetScreenTarget(backdrop_);
+        if (fieldShown && fieldLayer_) {
+            SDL_RenderCopyF(renderer_, fieldLayer_, nullptr, &screen);
+        } else {
+            FillSky();
+            if (fieldShown) DrawStillField();
+        }
         for (std::size_t i = firstItem; i < uiItems_.size(); ++i)
             if (uiItems_[i].baked) DrawUiItem(uiItems_[i]);
         painter_.SetAlpha(1.0f);
@@ -337,7 +368,6 @@ void SceneRenderer::UpdateBackdrop(bool fieldShown, std::size_t firstItem) {
         backdropKey_ = key;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_FRect screen{0.0f, 0.0f, World::kScreenWidth, World::kScreenHeight};
     SDL_RenderCopyF(renderer_, backdrop_, nullptr, &screen);
 }
 

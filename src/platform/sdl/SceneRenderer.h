@@ -37,6 +37,7 @@ public:
     // the labels are drawn anew.
     void OnTexturesLost() {
         backdropKey_ = 0;
+        fieldLayerKey_ = 0;
         stillFieldKey_ = 0;
         text_.Clear();
         figures_.Clear();
@@ -91,7 +92,9 @@ private:
     void AddFigure(const ModelDraw& draw, std::vector<ModelDraw>& carried);
     void AddLooseTriangles(const ModelDraw& draw);
     void DrawMoving();
+    [[nodiscard]] SDL_Texture* MakeScreenTexture() const;
     bool EnsureBackdrop();
+    void SetScreenTarget(SDL_Texture* texture);
     void UpdateBackdrop(bool fieldShown, std::size_t firstItem);
     void DrawStillField();
     void FillSky();
@@ -134,6 +137,8 @@ private:
     SDL_Texture* backdrop_ = nullptr;
     bool backdropFailed_ = false;
     std::uint64_t backdropKey_ = 0;    // what the backdrop shows; 0: nothing yet
+    SDL_Texture* fieldLayer_ = nullptr;  // the backdrop's field alone, without the UI
+    std::uint64_t fieldLayerKey_ = 0;
     std::uint64_t stillFieldKey_ = 0;  // what stillTriangles_ were made from
     std::vector<FieldTriangle> stillTriangles_;
     std::vector<SDL_Vertex> fieldVertices_;
