@@ -1,6 +1,7 @@
 // Reading the battle screen: the field through the main camera, the strip and labels
 // as they are shown.
 #include "app/BattleView.h"
+#include "app/TapPoint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,14 +22,9 @@ namespace sg {
 
 namespace {
 
+// The bot sees only what is in front of the camera; a point behind it is the origin.
 Vector2 ScreenPointOf(const World& world, const SceneObject& object) {
-    const Camera* camera = world.GetMainCamera();
-    if (!camera) return {};
-    Vector3 centre = object.GetTransform().GetPosition();
-    if (const BoxCollider* collider = object.Get<BoxCollider>())
-        centre += object.GetTransform().GetRotation() * collider->center;
-    const Vector3 screen = camera->WorldToScreen(centre);
-    return {screen.x, screen.y};
+    return TapPointOf(world, object).value_or(Vector2{0.0f, 0.0f});
 }
 
 std::vector<const CubeS*> RowCells(const std::vector<Ref<SceneObject>>& row) {

@@ -10,6 +10,7 @@
 
 #include "app/Dump.h"
 #include "app/GameSession.h"
+#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
 #include "platform/BoxCollider.h"
@@ -36,17 +37,6 @@ std::optional<Key> KeyFromName(const std::string& name) {
     return std::nullopt;
 }
 
-// The screen point of a collider's centre.
-std::optional<Vector2> ScreenPointOf(const World& world, const SceneObject& object) {
-    const Camera* camera = world.GetMainCamera();
-    if (!camera) return std::nullopt;
-    Vector3 centre = object.GetTransform().GetPosition();
-    if (const BoxCollider* collider = object.Get<BoxCollider>())
-        centre += object.GetTransform().GetRotation() * collider->center;
-    const Vector3 screen = camera->WorldToScreen(centre);
-    if (screen.z <= 0.0f) return std::nullopt;
-    return Vector2{screen.x, screen.y};
-}
 }  // namespace
 
 struct ScriptRunner::Backends {
@@ -154,7 +144,7 @@ bool ScriptRunner::TapCell(int row, int column, std::string& error) {
         error = "row " + std::to_string(row) + " has no cell " + std::to_string(column);
         return false;
     }
-    const std::optional<Vector2> point = ScreenPointOf(session_->GetWorld(), *cells[column]);
+    const std::optional<Vector2> point = TapPointOf(session_->GetWorld(), *cells[column]);
     if (!point) {
         error = "cell is not in front of the camera";
         return false;
@@ -181,7 +171,7 @@ bool ScriptRunner::TapMushroom(std::string& error) {
         error = "no mushroom is shown";
         return false;
     }
-    const std::optional<Vector2> point = ScreenPointOf(world, *found);
+    const std::optional<Vector2> point = TapPointOf(world, *found);
     if (!point) {
         error = "the mushroom is not in front of the camera";
         return false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
+#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
 #include "platform/BoxCollider.h"
@@ -135,14 +136,7 @@ bool HeadlessGame::Click(std::string_view name) {
 }
 
 std::optional<Vector2> HeadlessGame::WorldPoint(const SceneObject& object) const {
-    const Camera* camera = GetWorld().GetMainCamera();
-    if (!camera) return std::nullopt;
-    Vector3 centre = object.GetTransform().GetPosition();
-    if (const BoxCollider* collider = object.Get<BoxCollider>())
-        centre += object.GetTransform().GetRotation() * collider->center;
-    const Vector3 screen = camera->WorldToScreen(centre);
-    if (screen.z <= 0.0f) return std::nullopt;
-    return Vector2{screen.x, screen.y};
+    return TapPointOf(GetWorld(), object);
 }
 
 std::optional<Vector2> HeadlessGame::CellPoint(int row, int column) const {
