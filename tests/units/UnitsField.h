@@ -120,6 +120,8 @@ public:
     }
 
     void Begin() { world->RunEventFrame(); }  // pending starts
+    // One unit's fixed step alone, with nothing else of the frame around it.
+    void FixedStep(Component& unit) { world->RunFixedStepOf(unit); }
 
     [[nodiscard]] int CountSounds(std::string_view name) {
         int count = 0;
