@@ -12,6 +12,7 @@
 
 #include "battle/CanvasUI.h"
 #include "common/TestWorld.h"
+#include "common/Widgets.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/SceneObject.h"
@@ -54,12 +55,8 @@ public:
         SceneObject& explosion = world->CreateObject("bigExplotion");
         explosion.SetActive(false);
         ui->bigExplotion = explosion;
-        SceneObject& bar = world->CreateObject("energyBar");
-        bar.SetActive(false);
-        EnergyBar& energyBar = bar.Add<EnergyBar>();
-        energyBar.fillBar = bar.Add<FillBar>();
-        barTemplate = &energyBar;
-        clipAttack->name = "clipAttack";
+        barTemplate = &MakeEnergyBarTemplate(*world, nullptr);
+        barTemplate->GetObject().SetActive(false);
     }
 
     World& operator*() { return world.world(); }
@@ -140,7 +137,7 @@ public:
     TestWorld world;
     CanvasUI* ui = nullptr;
     EnergyBar* barTemplate = nullptr;
-    std::shared_ptr<AudioClip> clipAttack = std::make_shared<AudioClip>();
+    std::shared_ptr<AudioClip> clipAttack = MakeClip("clipAttack");
 };
 
 }  // namespace sg::test
