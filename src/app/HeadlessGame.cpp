@@ -23,8 +23,7 @@ void CollectShownMushrooms(const std::vector<SceneObject*>& objects, std::vector
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : harness_(std::move(options)), session_(harness_.GetWorld()) {}
+HeadlessGame::HeadlessGame(HeadlessOptions options) : harness_(std::move(options)), session_(harness_.GetWorld()) {}
 
 HeadlessGame::~HeadlessGame() {
     // The harness's world, and the ad services after it, go later; the scene goes now,

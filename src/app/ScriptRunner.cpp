@@ -33,10 +33,8 @@ std::optional<Key> KeyFromName(const std::string& name) {
 
 ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
-    game_ = std::make_unique<HeadlessGame>(HeadlessOptions{.seed = options_.seed,
-                                                                    .files = options_.files,
-                                                                    .dataFolder = options_.dataFolder,
-                                                                    .ads = true});
+    game_ = std::make_unique<HeadlessGame>(HeadlessOptions{
+        .seed = options_.seed, .files = options_.files, .dataFolder = options_.dataFolder, .ads = true});
 }
 
 ScriptRunner::~ScriptRunner() = default;

@@ -10,10 +10,7 @@
 namespace sg::reliability {
 
 LongRunGame::LongRunGame(std::uint32_t seed, FileSystem* files)
-    : HeadlessGame({.seed = seed,
-                    .files = files ? files : &ownFiles,
-                    .dataFolder = folder.Path(),
-                    .ads = true}) {
+    : HeadlessGame({.seed = seed, .files = files ? files : &ownFiles, .dataFolder = folder.Path(), .ads = true}) {
     Begin();
 }
 
