@@ -121,19 +121,9 @@ public:
     }
 
     // --- Units made by hand (they start at the next step or event frame) ---
-    EnemyS& SpawnEnemy(const Ref<EnemyS>& from, float x, float z) {
-        EnemyS& copy = world->Copy(*from);
-        copy.GetTransform().SetPosition({x, 0.0f, z});
-        ui->enemies.emplace_back(copy);
-        return copy;
-    }
+    EnemyS& SpawnEnemy(const Ref<EnemyS>& from, float x, float z) { return CopyInto(ui->enemies, *from, x, z); }
     EnemyS& SpawnEnemy(float x, float z) { return SpawnEnemy(ui->creatureSlug, x, z); }
-    Warrior& PlaceWarrior(const Ref<Warrior>& from, float x, float z) {
-        Warrior& copy = world->Copy(*from);
-        copy.GetTransform().SetPosition({x, 0.0f, z});
-        ui->warriors.emplace_back(copy);
-        return copy;
-    }
+    Warrior& PlaceWarrior(const Ref<Warrior>& from, float x, float z) { return CopyInto(ui->warriors, *from, x, z); }
     Warrior& PlaceWarrior(float x, float z) { return PlaceWarrior(ui->fence, x, z); }
 
     // --- Reading ---
@@ -145,6 +135,15 @@ public:
 
 private:
     SceneObject* canvasRoot_ = nullptr;
+
+    // A copy of a unit template on the ground at (x, z), listed as the controller lists it.
+    template <class Unit>
+    Unit& CopyInto(std::vector<Ref<Unit>>& list, const Unit& original, float x, float z) {
+        Unit& copy = world->Copy(original);
+        copy.GetTransform().SetPosition({x, 0.0f, z});
+        list.emplace_back(copy);
+        return copy;
+    }
 
 
     void BuildScreens() {

@@ -3,7 +3,6 @@
 // animation states all last one second, so a pose sets an exact phase.
 #pragma once
 
-#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "battle/CanvasUI.h"
+#include "common/FloatSteps.h"
 #include "common/TestWorld.h"
 #include "common/Widgets.h"
 #include "platform/Animator.h"
@@ -41,9 +41,6 @@ inline std::string CurrentStateAfterStep(Animator& animator) {
     animator.Advance(0.0f);
     return std::string(animator.CurrentState().name);
 }
-
-inline float JustAbove(float value) { return std::nextafter(value, 2.0f); }
-inline float JustBelow(float value) { return std::nextafter(value, -2.0f); }
 
 class UnitsField {
 public:
