@@ -39,7 +39,7 @@ void HeadlessGame::Begin() {
 
 void HeadlessGame::Restart() {
     session_.End();
-    if (GetWorld().GetAds()) harness_.RenewAds();
+    if (harness_.HasAds()) harness_.RenewAds();
     session_.Begin();
 }
 

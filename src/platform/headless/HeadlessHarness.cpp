@@ -101,14 +101,19 @@ SceneObject* HeadlessHarness::TopAtCentreOf(const SceneObject& button) {
 }
 
 void HeadlessHarness::RenewAds() {
-    for (std::string& call : ads_->TakeCalls()) earlierAdCalls_.push_back(std::move(call));
+    KeepAdCalls();
     ads_ = std::make_unique<ScriptedAds>();
     world_.SetAds(ads_.get());
 }
 
 std::vector<std::string> HeadlessHarness::TakeAdCalls() {
-    for (std::string& call : ads_->TakeCalls()) earlierAdCalls_.push_back(std::move(call));
+    KeepAdCalls();
     return std::exchange(earlierAdCalls_, {});
+}
+
+void HeadlessHarness::KeepAdCalls() {
+    if (!ads_) return;
+    for (std::string& call : ads_->TakeCalls()) earlierAdCalls_.push_back(std::move(call));
 }
 
 void HeadlessHarness::Drain() {
@@ -116,7 +121,7 @@ void HeadlessHarness::Drain() {
     application_.urls.clear();
     application_.shares.clear();
     world_.GetLog().TakeEntries();
-    if (ads_) ads_->TakeCalls();
+    KeepAdCalls();
     earlierAdCalls_.clear();
 }
 

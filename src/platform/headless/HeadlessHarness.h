@@ -70,6 +70,7 @@ public:
     // New services for the next game; call with no scene, whose adapter holds the old
     // ones. What the adapter called on the old ones stays for TakeAdCalls.
     void RenewAds();
+    [[nodiscard]] bool HasAds() const noexcept { return ads_ != nullptr; }
     [[nodiscard]] ScriptedAds& GetAds() const noexcept { return *ads_; }
     [[nodiscard]] std::vector<std::string> TakeAdCalls();
 
@@ -84,11 +85,13 @@ public:
     [[nodiscard]] RecordingApplication& GetApplication() noexcept { return application_; }
 
 private:
+    void KeepAdCalls();  // moves the current services' calls to the earlier ones
+
     VirtualClock clock_;
     RecordingAudioOutput audio_;
     RecordingApplication application_;
     std::unique_ptr<ScriptedAds> ads_;
-    std::vector<std::string> earlierAdCalls_;  // of services renewed since the last take
+    std::vector<std::string> earlierAdCalls_;  // not yet taken
     World world_;
 };
 
