@@ -6,7 +6,11 @@
 
 namespace sg::test {
 
-[[nodiscard]] inline float JustAbove(float value) { return std::nextafter(value, std::numeric_limits<float>::infinity()); }
-[[nodiscard]] inline float JustBelow(float value) { return std::nextafter(value, -std::numeric_limits<float>::infinity()); }
+[[nodiscard]] inline float JustAbove(float value) {
+    return std::nextafter(value, std::numeric_limits<float>::infinity());
+}
+[[nodiscard]] inline float JustBelow(float value) {
+    return std::nextafter(value, -std::numeric_limits<float>::infinity());
+}
 
 }  // namespace sg::test
