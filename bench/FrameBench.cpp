@@ -10,15 +10,12 @@
 
 #include <SDL.h>
 
-#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "battle/CanvasUI.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Model.h"
 #include "platform/World.h"
-#include "platform/headless/RecordingApplication.h"
-#include "platform/headless/RecordingAudioOutput.h"
-#include "platform/headless/VirtualClock.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "units/EnemyS.h"
@@ -35,10 +32,7 @@ constexpr float kStandInRowSpacing = 1.6f;
 
 // The game on the virtual clock, as scripts run it, drawn into a real window.
 struct Bench {
-    VirtualClock clock;
-    RecordingAudioOutput audio;
-    RecordingApplication application;
-    GameSession session{WorldServices{clock, audio, application, Log::Mode::Memory, 1, nullptr, {}, nullptr}};
+    HeadlessGame game{{}};
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
 
@@ -54,7 +48,7 @@ struct Bench {
             return false;
         }
         renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE);
-        session.Begin();
+        game.Begin();
         return true;
     }
     ~Bench() {
@@ -171,7 +165,7 @@ std::string FillBattle(World& world, CanvasUI& ui, BattleMotion& motion) {
 constexpr int kWarmUpFrames = 60;  // still objects join the backdrop after half a second
 
 void DrawFrames(benchmark::State& state, Bench& bench, BattleMotion& motion) {
-    World& world = bench.session.GetWorld();
+    World& world = bench.game.GetWorld();
     // What a player sees frame after frame: the backdrop of the still field is drawn.
     for (int i = 0; i < kWarmUpFrames; ++i) {
         motion.Advance();
@@ -190,7 +184,7 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     Bench bench;
     if (!bench.Open(state)) return;
     BattleMotion motion;
-    state.SetLabel(FillBattle(bench.session.GetWorld(), bench.session.GetCanvasUI(), motion));
+    state.SetLabel(FillBattle(bench.game.GetWorld(), bench.game.GetCanvasUI(), motion));
     DrawFrames(state, bench, motion);
 }
 BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMillisecond);

@@ -55,9 +55,12 @@ public:
     static int activeLevel;     // zero-based level the next campaign battle plays
     static void ResetProcessState();
 
+private:
+    friend class Behaviour<CanvasUI>;  // the base sees which hooks are filled
     void Start() override;      // start-up
     void FixedStep() override;  // the tick
 
+public:
     // --- Scene-wired fields and state, in declaration order ---
     Ref<SceneObject> pnlBase;  // battle screen panel that holds the units' health bars
     Ref<Warrior> indianWarrior;

@@ -11,9 +11,11 @@
 namespace sg {
 
 class SoundCue final : public Behaviour<SoundCue> {
-public:
+private:
+    friend class Behaviour<SoundCue>;  // the base sees which hooks are filled
     void FixedStep() override;
 
+public:
     Ref<AudioSource> audioSource;
     // A label that is shown again while it is still fading: its alpha jumping back up
     // counts as a new showing.

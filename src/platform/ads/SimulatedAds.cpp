@@ -251,6 +251,9 @@ private:
 class SimulatedAdsDriver final : public EngineComponent<SimulatedAdsDriver> {
 public:
     std::weak_ptr<SimulatedAds::Impl> network;
+
+private:
+    friend class EngineComponent<SimulatedAdsDriver>;  // the base sees which hooks are filled
     void FrameStep() override {
         if (auto live = network.lock()) live->Update();
     }
