@@ -175,7 +175,7 @@ BENCHMARK(BM_CampaignBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 // The cells of the field by row (1..5), nearest the spawn side first.
 std::vector<std::vector<SceneObject*>> FieldCells(CanvasUI& ui) {
     std::vector<std::vector<SceneObject*>> rows;
-    for (const auto* row : {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5}) {
+    for (const CanvasUI::LaneRow* row : ui.GetLaneRows()) {
         std::vector<SceneObject*> cells;
         for (const Ref<SceneObject>& object : *row)
             if (object && object->Get<CubeS>()) cells.push_back(object.Get());

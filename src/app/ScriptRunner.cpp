@@ -132,7 +132,7 @@ bool ScriptRunner::ClickButton(const std::string& name, std::string& error) {
 
 bool ScriptRunner::TapCell(int row, int column, std::string& error) {
     CanvasUI& ui = session_->GetCanvasUI();
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5};
+    const auto rows = ui.GetLaneRows();
     std::vector<SceneObject*> cells;
     for (const Ref<SceneObject>& object : *rows[row - 1])
         if (object && object->Get<CubeS>()) cells.push_back(object.Get());

@@ -141,9 +141,8 @@ std::optional<Vector2> HeadlessGame::WorldPoint(const SceneObject& object) const
 
 std::optional<Vector2> HeadlessGame::CellPoint(int row, int column) const {
     const CanvasUI& ui = GetCanvasUI();
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4,
-                                                   &ui.allCubes5};
-    if (row < 1 || row > 5) return std::nullopt;
+    const auto rows = ui.GetLaneRows();
+    if (row < 1 || row > CanvasUI::kLaneRowCount) return std::nullopt;
     std::vector<SceneObject*> cells;
     for (const Ref<SceneObject>& object : *rows[row - 1])
         if (object && object->Get<CubeS>()) cells.push_back(object.Get());
