@@ -19,7 +19,7 @@ struct Shape {
     Vector3 size{1.0f};    // full extents (diameter for round shapes)
     Color color;
     std::uint8_t part = 0;      // which part of its figure the shape is, for the game's poser
-    float pitchDegrees = 0.0f;  // tipped about its own x axis: a slanted blade or barrel
+    float pitchDegrees = 0.0f;  // tipped about its own x axis: a slanted blade
     bool glows = false;         // drawn in its own colour, unlit: a flame, a flash
 };
 

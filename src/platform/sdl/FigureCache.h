@@ -1,5 +1,5 @@
 // Pictures of posed figures: each figure is drawn once per pose into a small texture
-// and copied to wherever it stands, so a battle of sixty units costs sixty copies a
+// and copied to wherever it stands, so a field of sixty figures costs sixty copies a
 // frame instead of thousands of triangles.
 //
 // A picture is keyed by everything that shows in it: the shapes, the pose and its phase

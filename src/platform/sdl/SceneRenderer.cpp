@@ -207,7 +207,8 @@ void SceneRenderer::AddFigure(const ModelDraw& draw, std::vector<ModelDraw>& car
         // No pictures here: the figure's own triangles, posed, go into the painter's sort.
         ModelPlacement placement{ObjectMatrix(*draw.object), nullptr, true};
         if (poser_) {
-            poser_->PoseShapes(*draw.object, *draw.model, *draw.animator, draw.animator->GetShownPhase(), shapeMatrices_);
+            const float phase = draw.animator->GetShownPhase();
+            poser_->PoseShapes(*draw.object, *draw.model, *draw.animator, phase, shapeMatrices_);
             placement.shapeMatrices = &shapeMatrices_;
         }
         const std::size_t first = triangles_.size();

@@ -135,7 +135,7 @@ private:
     std::unordered_map<const SceneObject*, UiStillness> uiStillness_;
     std::vector<Box2> liveBounds_;
 
-    // The still part of the field (ground, cells, whatever has no animator and has not
+    // The still part of the field (the ground, whatever has no animator and has not
     // moved for a while) and the still UI that nothing moving lies under are drawn
     // once into this texture and copied every frame.
     SDL_Texture* backdrop_ = nullptr;
