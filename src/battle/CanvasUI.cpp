@@ -72,8 +72,10 @@ void CanvasUI::AttachButtonHandlers() {
     auto onClick = [](const Ref<Button>& button, std::function<void()> handler) {
         if (button) button->onClick.Subscribe(std::move(handler));
     };
-    for (const DefenderEntry& entry : DefenderCatalogue())
-        onClick(this->*entry.button, [this, &entry] { SelectWarrior(this->*entry.button, this->*entry.warriorTemplate); });
+    for (const DefenderEntry& entry : DefenderCatalogue()) {
+        onClick(this->*entry.button,
+                [this, &entry] { SelectWarrior(this->*entry.button, this->*entry.warriorTemplate); });
+    }
 
     onClick(btBattle, [this] { StartBattle(EWarType::Battle); });
     onClick(btCampaing, [this] {

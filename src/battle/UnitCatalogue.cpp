@@ -54,17 +54,11 @@ std::span<const DefenderEntry* const> DefendersInShopOrder() {
 std::span<const CreatureEntry> CreatureCatalogue() { return kCreatures; }
 
 const DefenderEntry& GetDefenderEntry(EWarriorType kind) {
-    for (const DefenderEntry& entry : kDefenders)
-        if (entry.kind == kind) return entry;
-    assert(false && "UnitCatalogue: a defender kind without a row");
-    return kDefenders.front();
+    return FindKindRow(DefenderCatalogue(), &DefenderEntry::kind, kind);
 }
 
 const CreatureEntry& GetCreatureEntry(CreatureKind kind) {
-    for (const CreatureEntry& entry : kCreatures)
-        if (entry.kind == kind) return entry;
-    assert(false && "UnitCatalogue: a creature kind without a row");
-    return kCreatures.front();
+    return FindKindRow(CreatureCatalogue(), &CreatureEntry::kind, kind);
 }
 
 }  // namespace sg

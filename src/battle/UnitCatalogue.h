@@ -4,6 +4,7 @@
 // goes through the kinds one by one reads them here.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -51,5 +52,15 @@ struct CreatureEntry {
 
 [[nodiscard]] const DefenderEntry& GetDefenderEntry(EWarriorType kind);
 [[nodiscard]] const CreatureEntry& GetCreatureEntry(CreatureKind kind);
+
+// The row of `kind` in a table with one row per kind (this catalogue, the scene's values
+// and looks); a kind without a row is a programmer's mistake.
+template <class Row, class Kind>
+[[nodiscard]] const Row& FindKindRow(std::span<const Row> rows, Kind Row::*key, Kind kind) {
+    for (const Row& row : rows)
+        if (row.*key == kind) return row;
+    assert(false && "a kind without a row in one of the tables of kinds");
+    return rows.front();
+}
 
 }  // namespace sg

@@ -43,7 +43,11 @@ struct Glyph {
 };
 
 // Pictures are drawn from code: a shape, a fill colour and an optional icon.
-enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Play, Video, Share, Arrow, Frame, Glyph, GlyphIcon };
+enum class SpriteShape {
+    Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Play, Video, Share, Arrow, Frame,
+    Glyph,      // the sprite's glyph alone
+    GlyphIcon,  // the sprite's glyph on a plate, as the icons
+};
 
 struct Sprite {
     std::string name;

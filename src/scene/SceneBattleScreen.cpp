@@ -114,7 +114,8 @@ ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const DefenderE
     Text& title = MakeText(object, "title", {x, y - 37.0f}, {124.0f, 22.0f},
                            std::string(GetDefenderLooks(entry.kind).stripTitle), 17.0f, kInk);
     title.bold = true;
-    decoration.img = MakeImage(object, "img", {x, y - 2.0f}, {66.0f, 50.0f}, MakeDefenderPicture(name + "Picture", entry.kind));
+    decoration.img =
+        MakeImage(object, "img", {x, y - 2.0f}, {66.0f, 50.0f}, MakeDefenderPicture(name + "Picture", entry.kind));
     MakeImage(object, "imgCost", {x - 26.0f, y + 36.0f}, {24.0f, 24.0f}, MushroomIcon());
     Text& cost = MakeText(object, "txt", {x + 12.0f, y + 36.0f}, {60.0f, 26.0f}, std::to_string(entry.cost), 22.0f, kInk);
     cost.bold = true;

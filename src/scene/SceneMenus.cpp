@@ -1,10 +1,11 @@
 // The scene's menus: the main, levels and shop screens, the message box over every
 // screen and the loading panel over everything of the game.
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -307,12 +308,16 @@ void BuildShopScreen(SceneBuild& build) {
 
     MakeText(screen, "defendersHeader", {kCentreX, 106.0f}, {1100.0f, 28.0f},
              "DEFENDERS: hired with mushrooms from the strip under the field", 20.0f, kCream);
+    // Two rows of four cards fill the room above the creatures; more kinds need a new layout.
+    constexpr std::size_t kDefenderColumns = 4;
     constexpr float kDefenderPitch = 310.0f;
     constexpr float kDefenderRowY[] = {190.0f, 328.0f};
     const std::span<const DefenderEntry* const> defenders = DefendersInShopOrder();
+    assert(defenders.size() <= kDefenderColumns * std::size(kDefenderRowY) && "SceneMenus: no room for another card");
     for (std::size_t i = 0; i < defenders.size(); ++i) {
-        const float column = static_cast<float>(i % 4) - 1.5f;
-        MakeDefenderCard(screen, *defenders[i], {kCentreX + kDefenderPitch * column, kDefenderRowY[i / 4]});
+        const float column = static_cast<float>(i % kDefenderColumns) - 1.5f;
+        const float y = kDefenderRowY[i / kDefenderColumns];
+        MakeDefenderCard(screen, *defenders[i], {kCentreX + kDefenderPitch * column, y});
     }
 
     MakeText(screen, "creaturesHeader", {kCentreX, 424.0f}, {1100.0f, 28.0f},

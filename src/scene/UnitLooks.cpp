@@ -4,9 +4,9 @@
 #include "scene/UnitLooks.h"
 
 #include <array>
-#include <cassert>
 #include <cctype>
 #include <numbers>
+#include <span>
 
 #include "scene/SceneGlyphs.h"
 #include "scene/SceneUi.h"
@@ -49,9 +49,10 @@ std::shared_ptr<const Glyph> WithBarrel() {
     return glyphs::Figure({glyphs::RoundedRect({0.15f, -0.3f}, {0.7f, 1.1f}, 0.25f)});
 }
 std::shared_ptr<const Glyph> WithFence() {
-    return glyphs::Figure({glyphs::Line({0.2f, 0.9f}, {0.2f, -0.6f}, kThin), glyphs::Line({0.5f, 0.9f}, {0.5f, -0.6f}, kThin),
+    return glyphs::Figure({glyphs::Line({0.2f, 0.9f}, {0.2f, -0.6f}, kThin),  // three stakes
+                           glyphs::Line({0.5f, 0.9f}, {0.5f, -0.6f}, kThin),
                            glyphs::Line({0.8f, 0.9f}, {0.8f, -0.6f}, kThin),
-                           glyphs::Line({0.1f, -0.2f}, {0.9f, -0.2f}, kThin * 0.8f),
+                           glyphs::Line({0.1f, -0.2f}, {0.9f, -0.2f}, kThin * 0.8f),  // two rails
                            glyphs::Line({0.1f, 0.4f}, {0.9f, 0.4f}, kThin * 0.8f)});
 }
 
@@ -97,17 +98,11 @@ Color GlyphOn(Color plate) {
 }  // namespace
 
 const DefenderLooks& GetDefenderLooks(EWarriorType kind) {
-    for (const DefenderLooks& looks : kDefenders)
-        if (looks.kind == kind) return looks;
-    assert(false && "UnitLooks: a defender kind without looks");
-    return kDefenders.front();
+    return FindKindRow(std::span<const DefenderLooks>(kDefenders), &DefenderLooks::kind, kind);
 }
 
 const CreatureLooks& GetCreatureLooks(CreatureKind kind) {
-    for (const CreatureLooks& looks : kCreatures)
-        if (looks.kind == kind) return looks;
-    assert(false && "UnitLooks: a creature kind without looks");
-    return kCreatures.front();
+    return FindKindRow(std::span<const CreatureLooks>(kCreatures), &CreatureLooks::kind, kind);
 }
 
 std::shared_ptr<const Sprite> MakeDefenderPicture(std::string name, EWarriorType kind) {

@@ -1,9 +1,7 @@
 // The units' models. Each kind has a silhouette of its own (a crested helmet and an
 // axe, a tall bow, a wide hat and a long rifle, a skirt and a basket, a skirt and a
 // flame, a bandana and knives; a fence, a barrel; a slug, a wasp, a lizard, a beetle,
-// a brute) and a main colour from a colour-blind safe palette: under protanopia and
-// deuteranopia every two kinds of one group still differ in lightness or in blue
-// against yellow, so none is told apart by red against green alone.
+// a brute) and the main colour of its looks (UnitLooks.cpp), which its pictures share.
 //
 // The camera looks at a defender's right side (+x) and a creature's left side, so what
 // a defender holds is modelled on its right.

@@ -47,7 +47,6 @@
 #include "scene/UnitTable.h"
 
 #include <array>
-#include <cassert>
 
 namespace sg {
 
@@ -111,17 +110,11 @@ constexpr std::array<DefenderValues, 8> kDefenders{{
 }  // namespace
 
 const CreatureValues& GetCreatureValues(CreatureKind kind) {
-    for (const CreatureValues& values : kCreatures)
-        if (values.kind == kind) return values;
-    assert(false && "UnitTable: no creature of that kind");
-    return kCreatures.front();
+    return FindKindRow(std::span<const CreatureValues>(kCreatures), &CreatureValues::kind, kind);
 }
 
 const DefenderValues& GetDefenderValues(EWarriorType warriorType) {
-    for (const DefenderValues& values : kDefenders)
-        if (values.warriorType == warriorType) return values;
-    assert(false && "UnitTable: no defender of that kind");
-    return kDefenders.front();
+    return FindKindRow(std::span<const DefenderValues>(kDefenders), &DefenderValues::warriorType, warriorType);
 }
 
 }  // namespace sg

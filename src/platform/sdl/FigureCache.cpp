@@ -60,15 +60,7 @@ bool FigureCache::Get(const SceneObject& object, const Model& model, const Anima
     key = HashOf(rotation, key);
     if (poser_) key = HashOf(poser_->GetPoseKey(object, animator), key);
     key = HashOf(phase, key);
-    for (const Shape& shape : model.shapes) {
-        key = HashOf(shape.kind, key);
-        key = HashOf(shape.offset, key);
-        key = HashOf(shape.size, key);
-        key = HashOf(shape.color, key);
-        key = HashOf(shape.part, key);
-        key = HashOf(shape.pitchDegrees, key);
-        key = HashOf(shape.glows, key);
-    }
+    key = HashShapes(model.shapes, key);
 
     const Vector3 feet = view.Project(position);
     picture.depth = feet.z;

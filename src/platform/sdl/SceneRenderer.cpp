@@ -35,16 +35,7 @@ glm::mat4 ObjectMatrix(const SceneObject& object) {
 
 std::uint64_t SignatureOf(const SceneObject& object, const Model& model) {
     const glm::mat4 placement = ObjectMatrix(object);
-    std::uint64_t hash = Hash(&placement, sizeof placement);
-    for (const Shape& shape : model.shapes) {
-        hash = HashOf(shape.kind, hash);
-        hash = HashOf(shape.offset, hash);
-        hash = HashOf(shape.size, hash);
-        hash = HashOf(shape.color, hash);
-        hash = HashOf(shape.pitchDegrees, hash);
-        hash = HashOf(shape.glows, hash);
-    }
-    return hash;
+    return HashShapes(model.shapes, Hash(&placement, sizeof placement));
 }
 
 Box2 BoxOf(const SceneObject& object, Vector2 size) {
