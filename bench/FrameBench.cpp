@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "app/HeadlessGame.h"
 #include "battle/CanvasUI.h"
 #include "platform/Animator.h"
@@ -18,6 +16,8 @@
 #include "platform/World.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scene/DefaultScene.h"
+#include "scene/Poses.h"
 #include "units/EnemyS.h"
 #include "units/Warrior.h"
 
@@ -47,20 +47,20 @@ struct Bench {
             state.SkipWithError(error.c_str());
             return false;
         }
-        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE);
+        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
         game.Begin();
         return true;
     }
     ~Bench() {
         renderer.reset();
         window.reset();
-        SDL_Quit();
+        ShutDownSdl();
     }
 };
 
 std::vector<Ref<SceneObject>> CellsOf(const CanvasUI& ui) {
     std::vector<Ref<SceneObject>> cells;
-    for (const auto* row : {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5})
+    for (const CanvasUI::LaneRow* row : ui.GetLaneRows())
         for (const Ref<SceneObject>& cell : *row)
             if (cell) cells.push_back(cell);
     return cells;
@@ -74,14 +74,14 @@ SceneObject& MakeStandInFigure(World& world, Vector3 position, Color color, bool
     Model& model = figure.Add<Model>();
     const Color skin{0.85f, 0.65f, 0.5f, 1.0f};
     model.shapes = {
-        {ShapeKind::Box, {0.0f, 0.95f, 0.0f}, {0.5f, 0.6f, 0.3f}, color, ShapePart::Body},
-        {ShapeKind::Sphere, {0.0f, 1.45f, 0.0f}, {0.36f, 0.36f, 0.36f}, skin, ShapePart::Head},
-        {ShapeKind::Cylinder, {-0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmLeft},
-        {ShapeKind::Cylinder, {0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmRight},
-        {ShapeKind::Cylinder, {-0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegLeft},
-        {ShapeKind::Cylinder, {0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegRight},
-        {ShapeKind::Box, {0.42f, 1.1f, 0.25f}, {0.06f, 0.06f, 0.7f}, {0.4f, 0.3f, 0.2f, 1.0f}, ShapePart::Weapon},
-        {ShapeKind::Cone, {0.0f, 1.7f, 0.0f}, {0.3f, 0.25f, 0.3f}, color, ShapePart::Head},
+        MakeShape(ShapeKind::Box, {0.0f, 0.95f, 0.0f}, {0.5f, 0.6f, 0.3f}, color, ShapePart::Body),
+        MakeShape(ShapeKind::Sphere, {0.0f, 1.45f, 0.0f}, {0.36f, 0.36f, 0.36f}, skin, ShapePart::Head),
+        MakeShape(ShapeKind::Cylinder, {-0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmLeft),
+        MakeShape(ShapeKind::Cylinder, {0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmRight),
+        MakeShape(ShapeKind::Cylinder, {-0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegLeft),
+        MakeShape(ShapeKind::Cylinder, {0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegRight),
+        MakeShape(ShapeKind::Box, {0.42f, 1.1f, 0.25f}, {0.06f, 0.06f, 0.7f}, {0.4f, 0.3f, 0.2f, 1.0f}, ShapePart::Weapon),
+        MakeShape(ShapeKind::Cone, {0.0f, 1.7f, 0.0f}, {0.3f, 0.25f, 0.3f}, color, ShapePart::Head),
     };
     Animator& animator = figure.Add<Animator>();
     animator.states = {{creature ? "walk" : "attack", 1.0f, true}};

@@ -85,9 +85,8 @@ void HeadlessGame::Click(const SceneObject& button) {
 
 SceneObject* HeadlessGame::FindCell(int row, int column) const {
     const CanvasUI& ui = GetCanvasUI();
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4,
-                                                   &ui.allCubes5};
-    if (row < 1 || row > 5 || column < 0) return nullptr;
+    const auto rows = ui.GetLaneRows();
+    if (row < 1 || row > CanvasUI::kLaneRowCount || column < 0) return nullptr;
     std::vector<SceneObject*> cells;
     for (const Ref<SceneObject>& object : *rows[row - 1])
         if (object && object->Get<CubeS>()) cells.push_back(object.Get());

@@ -16,6 +16,7 @@
 #include "battle/CubeS.h"
 #include "battle/CubeSCreateWarrior.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "common/TestWorld.h"
@@ -186,8 +187,7 @@ private:
     void BuildField() {
         World& w = *world;
         SceneObject& field = w.CreateObject("Field");
-        std::array<std::vector<Ref<SceneObject>>*, kRows> rows{&ui->allCubes1, &ui->allCubes2, &ui->allCubes3,
-                                                               &ui->allCubes4, &ui->allCubes5};
+        const auto rows = ui->GetLaneRows();
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 0; column < kCellsPerRow; ++column) {
                 SceneObject& cell = w.CreateObject("cell" + std::to_string(row) + "_" + std::to_string(column), &field);
@@ -204,21 +204,12 @@ private:
         }
     }
 
+    // The strip in the shop's order, as the scene makes it.
     void BuildShop() {
         SceneObject& pnlGame = *ui->pnlGame;
-        const std::array<std::pair<const char*, Ref<Button>*>, 8> strip{{
-            {"btIndianGirl", &ui->btIndianGirl},
-            {"btIndianWarrior", &ui->btIndianWarrior},
-            {"btIndianArcher", &ui->btIndianArcher},
-            {"btIndianKnife", &ui->btIndianKnife},
-            {"btFence", &ui->btFence},
-            {"btBarrel", &ui->btBarrel},
-            {"btIndianGirlTorch", &ui->btIndianGirlTorch},
-            {"btBaddyRifle", &ui->btBaddyRifle},
-        }};
         float x = 100.0f;
-        for (const auto& [name, field] : strip) {
-            Button& button = MakeButton(*world, name, &pnlGame, {x, 660.0f});
+        for (const DefenderEntry* entry : DefendersInShopOrder()) {
+            Button& button = MakeButton(*world, std::string(entry->buttonName), &pnlGame, {x, 660.0f});
             x += 80.0f;
             ButtonS& decoration = button.GetObject().Add<ButtonS>();
             decoration.bt = button;
@@ -226,8 +217,8 @@ private:
             decoration.imgChk = MakeImage(*world, "imgChk", button.GetObject(), false);
             decoration.imgLock = MakeImage(*world, "imgLock", button.GetObject(), true);
             decoration.txt = MakeText(*world, "txt", &button.GetObject());
-            *field = button;
-            ui->buttons.emplace_back(decoration);  // worker, warrior, archer, knife, fence, barrel, torch, rifle
+            ui->*entry->button = button;
+            ui->buttons.emplace_back(decoration);
         }
     }
 
@@ -259,7 +250,11 @@ private:
         World& w = *world;
         barTemplate = &MakeEnergyBarTemplate(w, templates);
 
-        ui->indianGirl = MakeDefender("indianGirl", EWarriorType::Worker, true);
+        for (const DefenderEntry* entry : DefendersInShopOrder())
+            ui->*entry->warriorTemplate = MakeDefender(std::string(entry->templateName), entry->kind, true);
+        for (const CreatureEntry& entry : CreatureCatalogue())
+            ui->*entry.creatureTemplate = MakeCreature(std::string(entry.templateName));
+
         SceneObject& pickup = w.CreateObject("mushroom", &ui->indianGirl->GetObject());
         pickup.SetActive(false);
         MushroomS& mushroom = pickup.Add<MushroomS>();
@@ -267,23 +262,10 @@ private:
         mushroom.warrior = *ui->indianGirl;
         ui->indianGirl->mushroomS = mushroom;
 
-        ui->indianWarrior = MakeDefender("indianWarrior", EWarriorType::Warrior, true);
-        ui->indianArcher = MakeDefender("indianArcher", EWarriorType::Archer, true);
-        ui->indianKnife = MakeDefender("indianKnife", EWarriorType::Knife, true);
-        ui->indianGirlTorch = MakeDefender("indianGirlTorch", EWarriorType::GirlTorch, true);
-        ui->baddyRifle = MakeDefender("baddyRifle", EWarriorType::Rifle, true);
         // The barrel's template carries an animator too: the barrel must not take it.
-        ui->barrels = MakeDefender("barrels", EWarriorType::Barrel, true);
         SceneObject& flame = w.CreateObject("flame", &ui->barrels->GetObject());
         flame.SetActive(false);
         ui->barrels->fireEffect = flame;
-        ui->fence = MakeDefender("fence", EWarriorType::Fence, true);
-
-        ui->cockroach = MakeCreature("cockroach");
-        ui->insect = MakeCreature("insect");
-        ui->juggernaut = MakeCreature("juggernaut");
-        ui->reptile = MakeCreature("reptile");
-        ui->creatureSlug = MakeCreature("creatureSlug");
     }
 
     void BuildCannons() {

@@ -15,7 +15,7 @@
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
 #include "platform/Animator.h"
-#include "scene/SoundCue.h"
+#include "platform/SoundCue.h"
 #include "units/ArrowS.h"
 #include "units/EnemyS.h"
 #include "units/MushroomS.h"
