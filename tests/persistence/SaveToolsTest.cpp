@@ -8,6 +8,7 @@
 #include "app/SaveTools.h"
 #include "persistence/RecordWriter.h"
 #include "persistence/SaveTestSupport.h"
+#include "platform/FileSystem.h"
 
 namespace sg {
 namespace {
