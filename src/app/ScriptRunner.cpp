@@ -10,6 +10,7 @@
 
 #include "app/Dump.h"
 #include "app/GameSession.h"
+#include "app/JsonLine.h"
 #include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
@@ -190,7 +191,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
             return std::exchange(adCalls_, {});
         };
         DumpSources sources{*session_, backends_->clock, backends_->audio, backends_->application, takeAdCalls};
-        out_ << DumpState(sources).dump() << "\n";
+        out_ << JsonLine(DumpState(sources)) << "\n";
         return true;
     }
     if (name == "restart") {
@@ -252,17 +253,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
 }
 
 int RunScriptFile(const std::string& path, ScriptOptions options, std::ostream& out, std::ostream& err) {
-    ScriptParseResult parsed;
-    if (path == "-") {
-        parsed = ParseScript(std::cin);
-    } else {
-        std::ifstream file(path);
-        if (!file) {
-            err << "error: cannot open script " << path << "\n";
-            return 2;
-        }
-        parsed = ParseScript(file);
-    }
+    const ScriptParseResult parsed = ParseScriptFile(path);
     if (parsed.error) {
         err << "error: " << *parsed.error << "\n";
         return 2;

@@ -21,6 +21,7 @@
 #include "app/BattleView.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/JsonLine.h"
 #include "app/SimGame.h"
 #include "battle/CanvasUI.h"
 #include "persistence/SaveFiles.h"
@@ -97,7 +98,7 @@ std::string ToJsonLine(const SimRunResult& result) {
                                 {"mushroomsLeft", result.mushroomsLeft},
                                 {"gameSeconds", Rounded(result.gameSeconds, 100.0)},
                                 {"wallSeconds", Rounded(result.wallSeconds, 1000.0)}};
-    return line.dump();
+    return JsonLine(line);
 }
 
 struct Job {
