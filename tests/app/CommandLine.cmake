@@ -66,7 +66,8 @@ if(TARGET shroomguard AND SDL2_FOUND)
 endif()
 set_tests_properties(cli.script_folder_in_use cli.save_import_folder_in_use PROPERTIES RESOURCE_LOCK cli-held)
 if(TEST cli.window_folder_in_use)
-  set_tests_properties(cli.window_folder_in_use PROPERTIES RESOURCE_LOCK cli-held)
+  # xvfb-run -a picks a free display by looking, so two at once can pick the same one.
+  set_tests_properties(cli.window_folder_in_use PROPERTIES RESOURCE_LOCK "cli-held;display")
 endif()
 
 sg_cli_test(version_takes_nothing_more CODE 2 COMMAND --version extra
