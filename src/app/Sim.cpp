@@ -2,7 +2,6 @@
 #include "app/Sim.h"
 
 #include <poll.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -26,6 +24,7 @@
 #include "battle/CanvasUI.h"
 #include "persistence/SaveFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/MemoryFileSystem.h"
 #include "platform/Log.h"
 
 namespace sg {
@@ -40,26 +39,7 @@ constexpr int kStepsPerLook = 10;
 constexpr int kTapsPerLook = 8;
 // A battle still running this long after its start has stalled: counted as not won.
 constexpr double kGiveUpSeconds = 900.0;
-
-// A fresh folder under the system's temporary folder, removed with what it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::error_code ignored;
-        std::string pattern = (std::filesystem::temp_directory_path(ignored) / "shroomguard-sim-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const std::string& Path() const noexcept { return path_; }
-
-private:
-    std::string path_;
-};
+constexpr const char* kSimFolder = "/sim";
 
 // Progress in which every level before `level` is finished, so the map opens it.
 bool WriteProgressOpening(FileSystem& files, const std::string& folder, int level) {
@@ -139,13 +119,14 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
     result.level = level;
     result.seed = seed;
 
-    TemporaryFolder folder;
-    PosixFileSystem files;
-    if (folder.Path().empty() || !WriteProgressOpening(files, folder.Path(), level)) {
+    // In memory, so that a sim cut short (Ctrl-C, a kill) leaves no folders behind.
+    MemoryFileSystem files;
+    const std::string folder = kSimFolder;
+    if (!WriteProgressOpening(files, folder, level)) {
         result.error = "cannot prepare a data folder for level " + std::to_string(level);
         return result;
     }
-    SimGame game(folder.Path(), seed, files);
+    SimGame game(folder, seed, files);
     game.Begin();
     if (!OpenLevel(game, level)) {
         result.error = "level " + std::to_string(level) + " could not be opened from the level map";
@@ -172,7 +153,7 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
     }
     view = reader.Read();
     result.won = view.won;
-    result.stars = view.won ? SavedStars(files, folder.Path(), level) : 0;
+    result.stars = view.won ? SavedStars(files, folder, level) : 0;
     result.mushroomsLeft = view.mushrooms;
     result.gameSeconds = game.GetGameSeconds() - startSeconds;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

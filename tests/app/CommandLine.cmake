@@ -74,3 +74,10 @@ sg_cli_test(version_takes_nothing_more CODE 2 COMMAND --version extra
             STDERR "^shroomguard: option --version takes no command or file, not extra\nusage:")
 sg_cli_test(script_folder CODE 2 COMMAND script ${SG_SCRIPTS} --data-dir ${SG_APP_DATA}
             STDERR "^error: cannot open script [^\n]*scripts: it is a folder\n$" EMPTY_STDOUT)
+
+# A sim cut short (Ctrl-C) leaves nothing in the temporary folder: its runs keep their
+# saves in memory.
+add_test(NAME cli.sim_interrupted_leaves_nothing
+         COMMAND sh -c "d=$(mktemp -d) && TMPDIR=\"$d\" timeout -s INT 2 \"$0\" sim --all --runs 50 > /dev/null; left=$(ls -A \"$d\"); rm -rf \"$d\"; [ -z \"$left\" ] || { echo \"left behind: $left\"; exit 1; }"
+                 $<TARGET_FILE:shroomguard>)
+set_tests_properties(cli.sim_interrupted_leaves_nothing PROPERTIES TIMEOUT 30)
