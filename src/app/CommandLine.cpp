@@ -15,7 +15,7 @@ const char* Usage() {
     return "usage: shroomguard                       play in a window\n"
            "       shroomguard script FILE|-         run a scenario script headless\n"
            "       shroomguard save show             print both save records as JSON\n"
-           "       shroomguard save import FILE      replace both save files from such JSON\n"
+           "       shroomguard save import FILE|-    replace both save files from such JSON\n"
            "       shroomguard sim --level N|--all [--runs K]   let the bot play campaign levels\n"
            "       shroomguard --help | --version\n"
            "options: --data-dir DIR, --seed N, --verbose,\n"
@@ -109,7 +109,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (words.size() >= 2 && words[1] == "show" && words.size() == 2) {
             command.kind = CommandKind::SaveShow;
         } else if (words.size() >= 2 && words[1] == "import") {
-            if (words.size() != 3) return {std::nullopt, "command save import needs exactly one FILE"};
+            if (words.size() != 3) return {std::nullopt, "command save import needs exactly one FILE (or - for standard input)"};
             command.kind = CommandKind::SaveImport;
             command.file = words[2];
         } else {

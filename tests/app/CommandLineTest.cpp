@@ -34,7 +34,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"sim", "--level", "41"}, "option --level needs a level number from 1 to 40, not 41"},
         {{"sim", "--level", "0"}, "option --level needs a level number from 1 to 40, not 0"},
         {{"sim"}, "command sim needs --level N or --all"},
-        {{"save", "import"}, "command save import needs exactly one FILE"},
+        {{"save", "import"}, "command save import needs exactly one FILE (or - for standard input)"},
         {{"script", "a.sgs", "--screenshot", "x.png"}, "option --screenshot is for playing in a window, not for script"},
         {{"--script", "a.sgs"}, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"},
     };

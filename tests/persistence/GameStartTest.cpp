@@ -18,6 +18,7 @@
 #include "persistence/SaveNotice.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
 #include "reliability/HeadlessGame.h"
@@ -122,6 +123,27 @@ TEST(GameStart, TheDumpShowsTheNotice) {
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["notice"], "Progress cannot be saved: the disk is read-only");
     EXPECT_TRUE(dumps[1]["notice"].is_null());
+}
+
+// Text that is not UTF-8 (an ad network's message in Latin-1, here) reaches a dump,
+// which prints it with the bytes replaced rather than stopping the script.
+TEST(GameStart, ADumpOfTextThatIsNotUtf8IsPrinted) {
+    test::TempFolder folder;
+    PosixFileSystem files;
+    ScriptOptions options;
+    options.dataFolder = folder.Path();
+    options.files = &files;
+    std::ostringstream out, err;
+    ScriptRunner runner(options, out, err);
+    std::istringstream script("ad banner failed caf\xe9 \xff\ndump\n");
+    const ScriptParseResult parsed = ParseScript(script);
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    ASSERT_EQ(runner.Run(parsed.commands), 0) << err.str();
+    const nlohmann::json dump = nlohmann::json::parse(out.str());
+    bool found = false;
+    for (const auto& entry : dump["log"])
+        found = found || entry["text"].get<std::string>().find("caf\xef\xbf\xbd \xef\xbf\xbd") != std::string::npos;
+    EXPECT_TRUE(found) << out.str();
 }
 
 }  // namespace
