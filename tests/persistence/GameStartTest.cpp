@@ -35,6 +35,23 @@ std::optional<std::string> Notice(const HeadlessGame& game) {
     return ui.saveNotice->GetShownText();
 }
 
+// Runs a script on the files and folder; every dump it printed.
+std::vector<nlohmann::json> RunScript(FileSystem& files, const std::string& folder, const std::string& text) {
+    ScriptOptions options;
+    options.dataFolder = folder;
+    options.files = &files;
+    std::ostringstream out, err;
+    ScriptRunner runner(options, out, err);
+    std::istringstream script(text);
+    const ScriptParseResult parsed = ParseScript(script);
+    EXPECT_FALSE(parsed.error) << *parsed.error;
+    EXPECT_EQ(runner.Run(parsed.commands), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::vector<nlohmann::json> dumps;
+    for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+    return dumps;
+}
+
 void WinTheBattle(HeadlessGame& game) {
     CanvasUI& ui = game.GetCanvasUI();
     game.EventFrame([&] { ui.waveCount = ui.waveCountMax; });
@@ -110,16 +127,7 @@ TEST(GameStart, ConsoleValuesAtTheTopOfTheRangeDoNotOverflow) {
 TEST(GameStart, TheDumpShowsTheNotice) {
     test::TempFolder folder;
     FailingFileSystem files(FailingFileSystem::Step::Rename, FailingFileSystem::Mode::UntilCleared, EROFS);
-    ScriptOptions options;
-    options.dataFolder = folder.Path();
-    options.files = &files;
-    std::ostringstream out, err;
-    ScriptRunner runner(options, out, err);
-    std::istringstream script("dump\nwait 7\ndump\n");
-    ASSERT_EQ(runner.Run(ParseScript(script).commands), 0) << err.str();
-    std::istringstream lines(out.str());
-    std::vector<nlohmann::json> dumps;
-    for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+    const std::vector<nlohmann::json> dumps = RunScript(files, folder.Path(), "dump\nwait 7\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["notice"], "Progress cannot be saved: the disk is read-only");
     EXPECT_TRUE(dumps[1]["notice"].is_null());
@@ -130,20 +138,13 @@ TEST(GameStart, TheDumpShowsTheNotice) {
 TEST(GameStart, ADumpOfTextThatIsNotUtf8IsPrinted) {
     test::TempFolder folder;
     PosixFileSystem files;
-    ScriptOptions options;
-    options.dataFolder = folder.Path();
-    options.files = &files;
-    std::ostringstream out, err;
-    ScriptRunner runner(options, out, err);
-    std::istringstream script("ad banner failed caf\xe9 \xff\ndump\n");
-    const ScriptParseResult parsed = ParseScript(script);
-    ASSERT_FALSE(parsed.error) << *parsed.error;
-    ASSERT_EQ(runner.Run(parsed.commands), 0) << err.str();
-    const nlohmann::json dump = nlohmann::json::parse(out.str());
+    const std::vector<nlohmann::json> dumps = RunScript(files, folder.Path(), "ad banner failed caf\xe9 \xff\ndump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    const nlohmann::json& dump = dumps[0];
     bool found = false;
     for (const auto& entry : dump["log"])
         found = found || entry["text"].get<std::string>().find("caf\xef\xbf\xbd \xef\xbf\xbd") != std::string::npos;
-    EXPECT_TRUE(found) << out.str();
+    EXPECT_TRUE(found) << dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
