@@ -125,6 +125,8 @@ FileStatus PosixFileSystem::NarrowFolder(const std::string& path, std::optional<
     if (::stat(path.c_str(), &info) != 0) return Error("cannot inspect the folder", path, errno);
     const mode_t mode = info.st_mode & 07777;
     if ((mode & 077) == 0) return {};
+    // A sticky folder is a shared one (/tmp): it is no one's alone to narrow.
+    if (mode & S_ISVTX) return FileStatus{"the folder " + path + " is shared (sticky); its permissions stay", EPERM};
     if (::chmod(path.c_str(), mode & 07700) != 0) return Error("cannot change the permissions of", path, errno);
     widerMode = static_cast<unsigned>(mode);
     return {};

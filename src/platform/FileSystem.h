@@ -56,7 +56,7 @@ public:
     // One folder, owner-only, whose parent exists; `made` tells whether it is new.
     virtual FileStatus MakeFolder(const std::string& path, bool& made) = 0;
     // Takes group and other permissions away from an existing folder; `widerMode` is
-    // the old mode when it had any.
+    // the old mode when it had any. A shared (sticky) folder such as /tmp is refused.
     virtual FileStatus NarrowFolder(const std::string& path, std::optional<unsigned>& widerMode) = 0;
     // The names in a folder (no "." or "..").
     virtual FileStatus ListFolder(const std::string& path, std::vector<std::string>& names) = 0;

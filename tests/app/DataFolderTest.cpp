@@ -69,5 +69,19 @@ TEST(DataFolder, ANewFolderIsOwnerOnlyAndSomethingElseInItsPlaceIsAProblem) {
     EXPECT_NE(problem.find("cannot use the data folder"), std::string::npos) << problem;
 }
 
+TEST(DataFolder, ASharedFolderIsNotNarrowed) {
+    TempFolder parent;
+    const std::string shared = parent.File("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    PosixFileSystem files;
+    std::string problem;
+    std::ostringstream err;
+    const FolderLock lock = OpenDataFolder(files, shared, err, problem);
+    EXPECT_TRUE(lock.IsHeld()) << problem;
+    EXPECT_EQ(ModeOf(shared), 0777u);
+    EXPECT_NE(err.str().find("is shared (sticky); its permissions stay"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace sg
