@@ -11,7 +11,7 @@
 namespace sg {
 
 namespace {
-constexpr Vector2 kNoticeCentre{640.0f, 132.0f};  // just under the battle screen's top bar
+constexpr Vector2 kNoticeCentre{640.0f, 574.0f};  // under the menus' buttons, over the bottom bar
 constexpr Vector2 kNoticeSize{900.0f, 46.0f};
 constexpr float kNoticePoints = 22.0f;
 constexpr Color kBacking{0.36f, 0.07f, 0.05f, 0.9f};

@@ -68,7 +68,7 @@ TEST(GameStart, ADamagedProgressFileIsKeptAsideAndThePlayerIsTold) {
     EXPECT_EQ(Notice(game), "A damaged save file was kept aside as gm.dat.bad");
     EXPECT_EQ(test::ReadBytes(game.GetDataFolder() + "/gm.dat.bad"), (std::vector<std::uint8_t>{0xDE, 0xAD}));
     // A short notice that takes no pointer, so play goes on under it; it goes by itself.
-    const SceneObject* top = game.GetWorld().GetPointerRouter().HitTest({640.0f, 132.0f});
+    const SceneObject* top = game.GetWorld().GetPointerRouter().HitTest({640.0f, 574.0f});
     EXPECT_TRUE(!top || top->GetName().find("SaveNotice") == std::string::npos) << top->GetName();
     game.Frames(static_cast<int>(SaveNotice::kShownSeconds / Time::fixedStep) + 1);
     EXPECT_EQ(Notice(game), std::nullopt);
