@@ -19,6 +19,7 @@
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "units/EnemyS.h"
@@ -53,7 +54,13 @@ struct Bench {
             state.SkipWithError(error.c_str());
             return false;
         }
-        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE);
+        std::string fontProblem;
+        const std::optional<std::string> fontFile = FindFontFile(fontProblem);
+        if (!fontFile) {
+            state.SkipWithError(fontProblem.c_str());
+            return false;
+        }
+        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), *fontFile);
         session.Begin();
         return true;
     }
