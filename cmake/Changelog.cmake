@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
-# CHANGELOG.md read into AppStream release elements: a `## VERSION (YYYY-MM-DD)` heading
-# starts a release, plain lines make its paragraphs, `- ` lines its list (an item may go
-# on over lines indented by two spaces). Text before the first heading is the file's own.
+# CHANGELOG.md read into the release notes of the metainfo (AppStream <release> elements)
+# and of the Debian package (a changelog in Debian's format). A `## VERSION (YYYY-MM-DD)`
+# heading starts a release, plain lines make its paragraphs, `- ` lines its list (an item
+# may go on over lines indented by two spaces). Text before the first heading is the
+# file's own.
 
 function(sg_xml_escape text out)
   string(REPLACE "&" "&amp;" text "${text}")
@@ -10,26 +12,85 @@ function(sg_xml_escape text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Sets OUT_XML to the <release> elements, newest first as the file lists them, and
-# OUT_VERSION and OUT_DATE to the newest release's.
-function(sg_read_changelog changelog out_xml out_version out_date)
+# `text` broken into lines of at most `width` characters, the first after `first`, the
+# others after `rest`.
+function(sg_wrap text first rest width out)
+  string(REPLACE " " ";" words "${text}")
+  set(wrapped "")
+  set(line "${first}")
+  set(empty TRUE)
+  foreach(word IN LISTS words)
+    string(REPLACE "@SG_SEMICOLON@" ";" plain "${line} ${word}")  # one character, however it is carried
+    string(LENGTH "${plain}" length)
+    if(NOT empty AND length GREATER width)
+      string(APPEND wrapped "${line}\n")
+      set(line "${rest}${word}")
+    elseif(empty)
+      string(APPEND line "${word}")
+    else()
+      string(APPEND line " ${word}")
+    endif()
+    set(empty FALSE)
+  endforeach()
+  set(${out} "${wrapped}${line}\n" PARENT_SCOPE)
+endfunction()
+
+# A date YYYY-MM-DD as RFC 2822 wants it, at midnight UTC: "Sat, 26 Dec 2026 00:00:00 +0000".
+function(sg_rfc2822_date date out)
+  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" parts "${date}")
+  set(year ${CMAKE_MATCH_1})
+  set(month ${CMAKE_MATCH_2})
+  set(day ${CMAKE_MATCH_3})
+  # Sakamoto's rule for the day of the week.
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${month} - 1")
+  list(GET offsets ${index} offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  list(GET months ${index} month_name)
+  if(day LESS 10)
+    set(day "0${day}")
+  endif()
+  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# Sets OUT_XML to the <release> elements and OUT_DEBIAN to the Debian changelog (signed by
+# `maintainer`), newest first as the file lists them, and OUT_VERSION and OUT_DATE to the
+# newest release's.
+function(sg_read_changelog changelog package maintainer out_xml out_debian out_version out_date)
   file(READ "${changelog}" text)
   # CMake lists split at semicolons, and prose has them: carry them through as a mark.
   string(REPLACE ";" "@SG_SEMICOLON@" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
 
   set(xml "")
+  set(debian "")
   set(version "")
   set(date "")
+  set(release_version "")
+  set(release_date "")
+  set(releases 0)
+  set(body "")     # the release's paragraphs and list, as XML
+  set(entries "")  # the release's lines in the Debian changelog
   set(paragraph "")
   set(items "")
   set(item "")
-  set(releases 0)
   # Paragraphs and items are closed as they end, so the order of the file is kept.
+  macro(sg_add_entry entry)
+    sg_wrap("${entry}" "  * " "    " 79 wrapped)
+    string(APPEND entries "${wrapped}")
+  endmacro()
   macro(sg_close_item)
     if(NOT item STREQUAL "")
       sg_xml_escape("${item}" escaped)
       string(APPEND items "          <li>${escaped}</li>\n")
+      sg_add_entry("${item}")
       set(item "")
     endif()
   endmacro()
@@ -44,6 +105,7 @@ function(sg_read_changelog changelog out_xml out_version out_date)
     if(NOT paragraph STREQUAL "")
       sg_xml_escape("${paragraph}" escaped)
       string(APPEND body "        <p>${escaped}</p>\n")
+      sg_add_entry("${paragraph}")
       set(paragraph "")
     endif()
   endmacro()
@@ -56,18 +118,22 @@ function(sg_read_changelog changelog out_xml out_version out_date)
       endif()
       string(APPEND xml "    <release version=\"${release_version}\" date=\"${release_date}\">\n"
                         "      <description>\n${body}      </description>\n    </release>\n")
+      sg_rfc2822_date("${release_date}" signed)
+      if(NOT debian STREQUAL "")
+        string(APPEND debian "\n")
+      endif()
+      string(APPEND debian "${package} (${release_version}) unstable@SG_SEMICOLON@ urgency=medium\n\n"
+                           "${entries}\n -- ${maintainer}  ${signed}\n")
     endif()
   endmacro()
 
-  set(release_version "")
-  set(release_date "")
-  set(body "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^## ([0-9][^ ]*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
       sg_close_release()
       set(release_version "${CMAKE_MATCH_1}")
       set(release_date "${CMAKE_MATCH_2}")
       set(body "")
+      set(entries "")
       math(EXPR releases "${releases} + 1")
       if(releases EQUAL 1)
         set(version "${release_version}")
@@ -101,7 +167,9 @@ function(sg_read_changelog changelog out_xml out_version out_date)
   endif()
 
   string(REPLACE "@SG_SEMICOLON@" ";" xml "${xml}")
+  string(REPLACE "@SG_SEMICOLON@" ";" debian "${debian}")
   set(${out_xml} "${xml}" PARENT_SCOPE)
+  set(${out_debian} "${debian}" PARENT_SCOPE)
   set(${out_version} "${version}" PARENT_SCOPE)
   set(${out_date} "${date}" PARENT_SCOPE)
 endfunction()

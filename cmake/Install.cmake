@@ -10,6 +10,8 @@ option(SG_INSTALL_GAMES "Install the binary into games/ instead of bin/, as Debi
 set(SG_HOMEPAGE_URL "https://shroomguard.example" CACHE STRING "Home page of the game (metainfo, package)")
 set(SG_SCREENSHOTS_URL "https://shroomguard.example/screenshots" CACHE STRING
     "Where the README's screenshots (docs/images/) are published, for the metainfo")
+set(SG_MAINTAINER "The Shroomguard developers <developers@shroomguard.example>" CACHE STRING
+    "Who signs the package and its changelog")
 
 # The shipped binary names no folder of the machine that built it: assert messages and
 # debug information give paths relative to the source and build folders. Debug builds
@@ -20,7 +22,8 @@ target_compile_options(shroomguard_core PUBLIC
 set(SG_DATA_SOURCE ${PROJECT_SOURCE_DIR}/data)
 set(SG_DATA_BUILD ${PROJECT_BINARY_DIR}/data)
 
-sg_read_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md SG_APPSTREAM_RELEASES SG_RELEASE_VERSION SG_RELEASE_DATE)
+sg_read_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md shroomguard "${SG_MAINTAINER}"
+                  SG_APPSTREAM_RELEASES SG_DEBIAN_CHANGELOG SG_RELEASE_VERSION SG_RELEASE_DATE)
 if(NOT SG_RELEASE_VERSION STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "CHANGELOG.md: the newest release is ${SG_RELEASE_VERSION}, but the project is ${PROJECT_VERSION}: "
                       "add a `## ${PROJECT_VERSION} (YYYY-MM-DD)` entry")
@@ -43,7 +46,8 @@ set(SG_INSTALL_DATA_FILES ${SG_DATA_BUILD}/shroomguard.6.gz)
 install(FILES ${SG_DATA_BUILD}/shroomguard.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The licence as Debian's machine-readable copyright file (any reader can read it as the
-# licence), and the changelog gzip'd, where Debian looks for them.
+# licence), and the release notes in Debian's changelog format, gzip'd, where Debian
+# looks for them.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE SG_LICENSE_TEXT)
 if(NOT SG_LICENSE_TEXT MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]*)\n\n")
   message(FATAL_ERROR "LICENSE: expected the MIT licence's heading and copyright line")
@@ -61,9 +65,11 @@ file(WRITE ${SG_DATA_BUILD}/copyright.tmp
      "License: Expat\n"
      " ${SG_LICENSE_BODY}")
 configure_file(${SG_DATA_BUILD}/copyright.tmp ${SG_DATA_BUILD}/copyright COPYONLY)
+file(WRITE ${SG_DATA_BUILD}/changelog.tmp "${SG_DEBIAN_CHANGELOG}")
+configure_file(${SG_DATA_BUILD}/changelog.tmp ${SG_DATA_BUILD}/changelog COPYONLY)
 add_custom_command(OUTPUT ${SG_DATA_BUILD}/changelog.gz
-                   COMMAND ${SG_GZIP} -9nc ${PROJECT_SOURCE_DIR}/CHANGELOG.md > ${SG_DATA_BUILD}/changelog.gz
-                   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md VERBATIM)
+                   COMMAND ${SG_GZIP} -9nc ${SG_DATA_BUILD}/changelog > ${SG_DATA_BUILD}/changelog.gz
+                   DEPENDS ${SG_DATA_BUILD}/changelog VERBATIM)
 list(APPEND SG_INSTALL_DATA_FILES ${SG_DATA_BUILD}/changelog.gz)
 install(FILES ${SG_DATA_BUILD}/copyright ${SG_DATA_BUILD}/changelog.gz ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -5,14 +5,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME shroomguard)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Shroomguard developers")
-set(CPACK_PACKAGE_CONTACT "The Shroomguard developers <developers@shroomguard.example>")
+set(CPACK_PACKAGE_CONTACT "${SG_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five-lane tower-defence game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Creatures come in waves down the five lanes of a field; you buy defenders with mushrooms and place them "
-    "on the cells of the lanes. Workers grow more mushrooms, archers and riflemen shoot, warriors swing their "
-    "axes, fences and barrels hold the creatures up, and the torch girl lights barrels that blow up whole packs. "
-    "A campaign of 40 levels scores each won level with one to three stars; the endless mode runs until you lose.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines as Debian shows them; CPack indents them.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Creatures come in waves down the five lanes of a field; you buy defenders
+with mushrooms and place them on the cells of the lanes. Workers grow more
+mushrooms, archers and riflemen shoot, warriors swing their axes, fences and
+barrels hold the creatures up, and the torch girl lights barrels that blow up
+whole packs. A campaign of 40 levels scores each won level with one to three
+stars; the endless mode runs until you lose.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Directories made for the package's own files; set here so the umask of the machine
