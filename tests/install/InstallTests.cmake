@@ -13,6 +13,15 @@ add_test(NAME install.ManPageCoversTheCommandLine
          COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:shroomguard> -DMAN_PAGE=${SG_DATA_BUILD}/shroomguard.6
                  -P ${SG_INSTALL_TESTS}/CheckManPage.cmake)
 
+# The package's changelog, made from CHANGELOG.md, reads as Debian's tools read it.
+find_program(SG_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(NOT SG_DPKG_PARSECHANGELOG)
+  set(SG_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+endif()
+add_test(NAME install.DebianChangelogParses COMMAND ${SG_DPKG_PARSECHANGELOG} -l ${SG_DATA_BUILD}/changelog)
+set_tests_properties(install.DebianChangelogParses PROPERTIES
+                     PASS_REGULAR_EXPRESSION "Version: ${PROJECT_VERSION}\n" FAIL_REGULAR_EXPRESSION "warning|error")
+
 if(SDL2_FOUND)
   find_program(SG_DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(SG_APPSTREAMCLI appstreamcli)
