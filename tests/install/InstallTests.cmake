@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Checks of what the game installs: the layout, the launcher entry and the metainfo
 # against the desktops' own validators, the manual page against the command line, and
-# the game's word when it has no font. Included from cmake/Install.cmake.
+# the game's word when it has no font or no window. Included from cmake/Install.cmake.
 set(SG_INSTALL_TESTS ${CMAKE_CURRENT_LIST_DIR})
 
 add_test(NAME install.Layout
@@ -45,4 +45,12 @@ if(SDL2_FOUND)
                    -P ${PROJECT_SOURCE_DIR}/tests/app/RunCommand.cmake)
   set_tests_properties(install.NoFontSaysSoAndExits PROPERTIES TIMEOUT 30
                        ENVIRONMENT "FONTCONFIG_FILE=${SG_INSTALL_TESTS}/no-fonts.conf;ASAN_OPTIONS=detect_leaks=0")
+endif()
+
+# A build without the window: the game still runs headless, links none of the window's
+# libraries, and playing says in one line how to run it instead.
+if(NOT SDL2_FOUND)
+  add_test(NAME install.HeadlessBuildHasNoWindow
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:shroomguard> -DOBJDUMP=${CMAKE_OBJDUMP}
+                   -P ${SG_INSTALL_TESTS}/CheckHeadless.cmake)
 endif()
