@@ -45,6 +45,12 @@ if(SDL2_FOUND)
                    -P ${PROJECT_SOURCE_DIR}/tests/app/RunCommand.cmake)
   set_tests_properties(install.NoFontSaysSoAndExits PROPERTIES TIMEOUT 30
                        ENVIRONMENT "FONTCONFIG_FILE=${SG_INSTALL_TESTS}/no-fonts.conf;ASAN_OPTIONS=detect_leaks=0")
+
+  # Where SDL2 is missing the window's build does not quietly go without it.
+  add_test(NAME install.ConfigureWithoutSdlNamesThePackages
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}/configure-without-sdl
+                   -DGENERATOR=${CMAKE_GENERATOR} -P ${SG_INSTALL_TESTS}/CheckConfigureWithoutSdl.cmake)
+  set_tests_properties(install.ConfigureWithoutSdlNamesThePackages PROPERTIES TIMEOUT 120)
 endif()
 
 # A build without the window: the game still runs headless, links none of the window's
