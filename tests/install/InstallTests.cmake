@@ -44,7 +44,7 @@ if(SDL2_FOUND)
                    "-DEXPECT_STDERR=^shroomguard: no font to draw the game's text with: [^\n]+\n$" -DEXPECT_EMPTY_STDOUT=ON
                    -P ${PROJECT_SOURCE_DIR}/tests/app/RunCommand.cmake)
   set_tests_properties(install.NoFontSaysSoAndExits PROPERTIES TIMEOUT 30
-                       ENVIRONMENT "FONTCONFIG_FILE=${SG_INSTALL_TESTS}/no-fonts.conf;ASAN_OPTIONS=detect_leaks=0")
+                       ENVIRONMENT "FONTCONFIG_FILE=${SG_INSTALL_TESTS}/no-fonts.conf")
 
   # Where SDL2 is missing the window's build does not quietly go without it.
   add_test(NAME install.ConfigureWithoutSdlNamesThePackages
