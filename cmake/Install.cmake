@@ -105,11 +105,13 @@ if(SDL2_FOUND)
   endforeach()
   install(FILES ${SG_DATA_SOURCE}/shroomguard.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${SG_APP_ID}.svg)
+
+  # The window's icon is the same SVG, built into the game and drawn by SDL_image when the
+  # window opens.
+  file(READ ${SG_DATA_SOURCE}/shroomguard.svg SG_ICON_SVG)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SG_DATA_SOURCE}/shroomguard.svg)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/AppIcon.h.in ${PROJECT_BINARY_DIR}/generated/AppIcon.h @ONLY)
 endif()
-# The window's icon is the same SVG, drawn by SDL_image when the window opens.
-file(READ ${SG_DATA_SOURCE}/shroomguard.svg SG_ICON_SVG)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SG_DATA_SOURCE}/shroomguard.svg)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/AppIcon.h.in ${PROJECT_BINARY_DIR}/generated/AppIcon.h @ONLY)
 
 add_custom_target(shroomguard_data ALL DEPENDS ${SG_INSTALL_DATA_FILES})
 
