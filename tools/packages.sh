@@ -10,7 +10,8 @@ SG_PACKAGES=(
                                           #   time (a Debian tool, so the build draws no SVG of its own)
   desktop-file-utils appstream            # validators of the launcher entry and the metainfo (ctest)
   groff-base                              # formats the manual page, to check it (ctest)
-  dpkg-dev                                # dpkg-shlibdeps: the package's dependencies read from the binary
+  dpkg-dev file                           # dpkg-shlibdeps: the package's dependencies read from the binary
+                                          #   (cpack finds the binaries to read with file)
   debootstrap                             # a clean Debian 12 root to install the package in (./test)
   libglm-dev                              # vectors, quaternions
   nlohmann-json3-dev                      # JSON of the command line (dumps, save tools)
