@@ -14,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Model.h"
 #include "platform/World.h"
+#include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scene/DefaultScene.h"
@@ -47,8 +48,7 @@ struct Bench {
             state.SkipWithError(error.c_str());
             return false;
         }
-        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
-        game.Begin();
+#include "platform/sdl/FontFile.h"
         return true;
     }
     ~Bench() {
