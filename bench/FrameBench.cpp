@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame cost of the desktop renderer: CPU time to draw and present one frame with
 // SDL's software renderer, in a window on a display (a virtual one under xvfb-run).
 // Run a release build: xvfb-run -a build/release/bench/FrameBench

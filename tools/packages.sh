@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages the game needs to build, test and run; sourced by ./play and ./test.
 # Each line: package, and why it is here.
 SG_PACKAGES=(

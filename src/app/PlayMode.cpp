@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play loop: events in, a frame of real time, the picture out.
 #include "app/PlayMode.h"
 

@@ -60,3 +60,9 @@ if(NOT SDL2_FOUND)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:shroomguard> -DOBJDUMP=${CMAKE_OBJDUMP}
                    -P ${SG_INSTALL_TESTS}/CheckHeadless.cmake)
 endif()
+
+# Every source, build file and script carries the licence line (tools/spdx --add puts it in).
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  add_test(NAME install.EverySourceHasItsLicenceLine COMMAND ${PROJECT_SOURCE_DIR}/tools/spdx --check)
+endif()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asking fontconfig for the font, and opening it once to be sure that it draws.
 #include "platform/sdl/FontFile.h"
 

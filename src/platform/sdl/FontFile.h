@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font of the game's text, found at run time: fontconfig's best match for DejaVu Sans.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening the window, pumping its events, capturing what it shows.
 #include "platform/sdl/SdlWindow.h"
 
