@@ -160,7 +160,7 @@ json LevelMap(const CanvasUI& ui) {
         for (const Ref<Image>& star : {level->imgStar1, level->imgStar2, level->imgStar3})
             if (star && star->GetObject().IsActive() && star->sprite && star->sprite == level->spriteStar) ++stars;
         buttons.push_back({{"label", level->txt ? json(level->txt->text) : json(nullptr)},
-                           {"locked", level->imgLock && level->imgLock->GetObject().IsActive()},
+                           {"locked", level->IsLocked()},
                            {"stars", stars}});
     }
     return {{"page", ui.currentPageIndex}, {"buttons", buttons}};
