@@ -56,15 +56,6 @@ json CaptionIfShown(const Ref<Button>& button) {
     return caption ? json(caption->text) : json("");
 }
 
-template <class Fn>
-void ForEachObject(const std::vector<SceneObject*>& objects, Fn&& fn) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed()) continue;
-        fn(*object);
-        ForEachObject(object->GetChildren(), fn);
-    }
-}
-
 // The controller's field of the creature's template.
 std::string CreatureName(const CanvasUI& ui, const EnemyS& enemy) {
     const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
@@ -194,7 +185,7 @@ json DumpState(DumpSources& sources) {
 
     json mushrooms = json::array();
     json projectiles = json::array();
-    ForEachObject(world.GetRoots(), [&](SceneObject& object) {
+    ForEachInTree(world.GetRoots(), [&](SceneObject& object) {
         if (!object.IsActiveInTree()) return;
         const Vector3 p = object.GetTransform().GetPosition();
         if (object.Get<MushroomS>()) mushrooms.push_back({{"x", FloatJson(p.x)}, {"z", FloatJson(p.z)}});
