@@ -1,0 +1,32 @@
+# The browser build: the game as a static page (index.html, shroomguard.js, .wasm and
+# the preloaded font in .data), linked against SDL2, SDL2_ttf, SDL2_mixer and SDL2_image
+# built for the browser. ./web configures it under emcmake with the folder of those
+# libraries as CMAKE_FIND_ROOT_PATH, and SG_WEB_BUNDLE_DIR as the folder of the page.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "SG_WEB builds for the browser: configure it with emcmake (./web does)")
+endif()
+set(SG_WEB_BUNDLE_DIR "${CMAKE_BINARY_DIR}/bundle" CACHE PATH "Where the page is written")
+set(SG_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The font the page preloads")
+
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+
+file(GLOB SG_WEB_SOURCES CONFIGURE_DEPENDS src/app/WebMain.cpp src/app/PlayFrame.cpp src/platform/sdl/*.cpp
+     src/platform/web/*.cpp)
+add_executable(shroomguard_web ${SG_WEB_SOURCES})
+set_target_properties(shroomguard_web PROPERTIES OUTPUT_NAME shroomguard RUNTIME_OUTPUT_DIRECTORY "${SG_WEB_BUNDLE_DIR}")
+target_link_libraries(shroomguard_web PRIVATE shroomguard_core SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
+                                              SDL2_mixer::SDL2_mixer-static SDL2_image::SDL2_image-static)
+target_compile_definitions(shroomguard_web PRIVATE SG_HAVE_SDL=1 SG_FONT_FILE="/fonts/DejaVuSans.ttf")
+target_link_options(shroomguard_web PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  -lidbfs.js
+  "--preload-file=${SG_WEB_FONT}@/fonts/DejaVuSans.ttf")
+sg_warnings(shroomguard_web)
+
+# The page itself; the script beside it is what the link writes.
+configure_file(src/platform/web/index.html "${SG_WEB_BUNDLE_DIR}/index.html" COPYONLY)
