@@ -11,6 +11,9 @@ set(SG_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
+# SDL2_image's package asks for libpng even when stb reads and miniz writes its PNGs,
+# as here; it links none of it.
+add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image REQUIRED CONFIG)
 
 file(GLOB SG_WEB_SOURCES CONFIGURE_DEPENDS src/app/WebMain.cpp src/app/PlayFrame.cpp src/platform/sdl/*.cpp
@@ -20,10 +23,14 @@ set_target_properties(shroomguard_web PROPERTIES OUTPUT_NAME shroomguard RUNTIME
 target_link_libraries(shroomguard_web PRIVATE shroomguard_core SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
                                               SDL2_mixer::SDL2_mixer-static SDL2_image::SDL2_image-static)
 target_compile_definitions(shroomguard_web PRIVATE SG_HAVE_SDL=1 SG_FONT_FILE="/fonts/DejaVuSans.ttf")
+# What SDL's own JavaScript calls, as emscripten's port of SDL asks for; in a file, as
+# no shell then reads the names' "$" as its own.
+file(WRITE "${CMAKE_BINARY_DIR}/sdl-library-functions.json" [=[["$autoResumeAudioContext", "$dynCall"]]=])
 target_link_options(shroomguard_web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl-library-functions.json"
   -lidbfs.js
   "--preload-file=${SG_WEB_FONT}@/fonts/DejaVuSans.ttf")
 sg_warnings(shroomguard_web)

@@ -8,8 +8,9 @@ namespace sg {
 
 class GameSession;
 
-// The mode and level, the screens shown, the defenders on the field, and the two save
-// records as the game holds them.
+// The mode and level, the screens shown, the defenders on the field, the two save
+// records as the game holds them, and where a tap reaches each shown button and each
+// cell (in points of the logical screen, World::kScreenWidth by kScreenHeight).
 [[nodiscard]] nlohmann::ordered_json DescribeForPage(GameSession& session);
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/console.h>
 
 #include "app/GameSession.h"
 #include "app/PageState.h"
@@ -38,6 +39,7 @@ struct BrowserGame {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SimulatedAds> ads;
     std::unique_ptr<PlayFrame> frame;
+    bool shownFirstFrame = false;
 };
 
 BrowserGame* game = nullptr;  // the page's one game, reached by the browser's callbacks
@@ -61,6 +63,12 @@ void EndGame() {
 void RunBrowserFrame() {
     if (!game->frame->Run()) return EndGame();
     game->window->Present();
+    if (!game->shownFirstFrame) {
+        game->shownFirstFrame = true;
+        // clang-format off
+        EM_ASM({ Module.firstFrameMs = performance.now(); });  // for the page's tests and benchmarks
+        // clang-format on
+    }
     if (game->session->HasQuit()) EndGame();
 }
 
@@ -97,11 +105,13 @@ void StartGame(bool storageLoaded) {
 
 extern "C" {
 
-// The running game as the page may read it (JSON, valid until the next call), or null.
+// The running game as the page may read it (JSON, valid until the next call), or null:
+// the page state, the notice shown, and whether saves are still being written back.
 EMSCRIPTEN_KEEPALIVE const char* sg_page_state() {
     static std::string text;
     if (!sg::game) return nullptr;
     nlohmann::ordered_json state = sg::DescribeForPage(*sg::game->session);
+    state["notice"] = std::string(sg::game->application.GetNotice());
     state["saving"] = sg::IsBrowserStorageBusy();
     text = state.dump();
     return text.c_str();
