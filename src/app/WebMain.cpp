@@ -66,13 +66,16 @@ void RunBrowserFrame() {
     if (!game->shownFirstFrame) {
         game->shownFirstFrame = true;
         // clang-format off
-        EM_ASM({ Module.firstFrameMs = performance.now(); });  // for the page's tests and benchmarks
+        EM_ASM({ Module.firstFrameMs = performance.now(); });  // for the page's test and benchmark
         // clang-format on
     }
     if (game->session->HasQuit()) EndGame();
 }
 
 void StartGame(bool storageLoaded) {
+    // clang-format off
+    EM_ASM({ Module.gameStartMs = performance.now(); });  // the saves are in: the page's benchmark
+    // clang-format on
     std::string error;
     auto made = std::make_unique<BrowserGame>();
     made->window = SdlWindow::Open({}, error);

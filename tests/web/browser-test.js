@@ -9,11 +9,10 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
-const os = require("os");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
+const { serve, launchChromium } = require("./chromium");
 
+// The build's own settings (SG_STORE_URL and SG_MORE_GAMES_URL), as ./web leaves them.
 const kStoreUrl = "https://shroomguard.example/store";
 const kMoreGamesUrl = "https://shroomguard.example/games";
 const kScreen = { width: 1280, height: 720 };  // the game's logical screen
@@ -26,36 +25,6 @@ function check(condition, what) {
   if (!condition) throw new Error("FAILED: " + what);
   checks += 1;
   console.log("ok " + checks + ": " + what);
-}
-
-function findChromium() {
-  if (process.env.SG_CHROMIUM) return process.env.SG_CHROMIUM;
-  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error("no chromium on PATH (set SG_CHROMIUM to its path)");
-}
-
-// A static server for the page's folder, on a free port of the loopback address.
-function serve(folder) {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                  ".data": "application/octet-stream" };
-  const root = path.resolve(folder);
-  const server = http.createServer((request, response) => {
-    const wanted = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = path.resolve(root, "." + (wanted.endsWith("/") ? wanted + "index.html" : wanted));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 async function readState(page) {
@@ -146,16 +115,8 @@ async function expectNewTab(browser, page, url, action, what) {
 async function run(bundle, out) {
   const server = await serve(bundle);
   const origin = "http://127.0.0.1:" + server.address().port;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "shroomguard-chromium-"));
-  // The background services would knock at the closed network; the profile is new.
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync",
-                `--window-size=${kViewport.width},${kViewport.height}`,
-                // Without a GPU, WebGL runs on Chromium's software renderer only when asked.
-                "--enable-unsafe-swiftshader"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
-                                           userDataDir: profile, defaultViewport: kViewport });
+  const chromium = await launchChromium(kViewport);
+  const browser = chromium.browser;
   const problems = [];
   try {
     await browser.defaultBrowserContext().overridePermissions(origin, ["clipboard-read", "clipboard-write",
@@ -215,9 +176,8 @@ async function run(bundle, out) {
     check(again.warriors.length === 0 && again.warType === "Pause", "the battle left with the page");
     check(problems.length === 0, "the page reported no error" + (problems.length ? ": " + problems.join("; ") : ""));
   } finally {
-    await browser.close();
+    await chromium.close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
