@@ -1,7 +1,7 @@
 // Plays the browser build in headless Chromium as a player would: the main screen is
 // drawn and letterboxed, SHARE copies the link, MORE GAMES and RATE open new tabs, the
 // shop is opened, CAMPAIGN and level 1 start a battle, a worker is placed; then the page
-// is reloaded and what was saved before is still there.
+// is reloaded and what was saved before is still there, and the back key ends the game.
 //   node browser-test.js BUNDLE OUT   BUNDLE: the page's folder (build/web);
 //                                     OUT: where the screenshots go
 // Chromium is found on PATH or named by SG_CHROMIUM; NODE_PATH names the folder where
@@ -174,6 +174,13 @@ async function run(bundle, out) {
     check(counters.get("shop") === shopCount, "the shop counted before the reload is still counted after it (\"shop\": " +
           counters.get("shop") + ")");
     check(again.warriors.length === 0 && again.warType === "Pause", "the battle left with the page");
+
+    // The back key on the main screen quits; a page cannot close itself, so it says so.
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => !window.shroomguardState() &&
+                               document.getElementById("status").textContent.startsWith("Shroomguard has ended"),
+                               { timeout: kStepSeconds * 1000 });
+    check(true, "the back key on the main screen ends the game, and the page offers to play again");
     check(problems.length === 0, "the page reported no error" + (problems.length ? ": " + problems.join("; ") : ""));
   } finally {
     await chromium.close();
