@@ -22,7 +22,7 @@ add_executable(shroomguard_web ${SG_WEB_SOURCES})
 set_target_properties(shroomguard_web PROPERTIES OUTPUT_NAME shroomguard RUNTIME_OUTPUT_DIRECTORY "${SG_WEB_BUNDLE_DIR}")
 target_link_libraries(shroomguard_web PRIVATE shroomguard_core SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
                                               SDL2_mixer::SDL2_mixer-static SDL2_image::SDL2_image-static)
-target_compile_definitions(shroomguard_web PRIVATE SG_HAVE_SDL=1 SG_FONT_FILE="/fonts/DejaVuSans.ttf")
+target_compile_definitions(shroomguard_web PRIVATE SG_FONT_FILE="/fonts/DejaVuSans.ttf")
 # What SDL's own JavaScript calls, as emscripten's port of SDL asks for; in a file, as
 # no shell then reads the names' "$" as its own.
 file(WRITE "${CMAKE_BINARY_DIR}/sdl-library-functions.json" [=[["$autoResumeAudioContext", "$dynCall"]]=])

@@ -27,8 +27,8 @@ namespace {
 // Where the page keeps the saves: a folder of its own file system, kept in IndexedDB.
 constexpr const char* kDataFolder = "/shroomguard";
 
-// Everything the page's game is made of, in the order it is made; the page ends it
-// only when the game quits.
+// Everything the page's game is made of; it ends only when the game quits, its members
+// in reverse order (the window last, as on the desktop).
 struct BrowserGame {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
@@ -80,7 +80,11 @@ void StartGame(bool storageLoaded) {
     auto made = std::make_unique<BrowserGame>();
     made->window = SdlWindow::Open({}, error);
     if (!made->window) {
-        emscripten_console_error(("shroomguard: cannot draw in the page: " + error).c_str());
+        const std::string why = "Shroomguard cannot draw in this page: " + error;
+        emscripten_console_error(why.c_str());
+        // clang-format off
+        EM_ASM({ if (Module.setStatus) Module.setStatus(UTF8ToString($0)); }, why.c_str());
+        // clang-format on
         return;
     }
     made->renderer = std::make_unique<SceneRenderer>(made->window->GetRenderer(), SG_FONT_FILE);
