@@ -1,7 +1,7 @@
 // Plays the browser build in headless Chromium as a player would: the main screen is
 // drawn and letterboxed, SHARE copies the link, MORE GAMES and RATE open new tabs, the
-// shop is opened, CAMPAIGN and level 1 start a battle, a worker is placed; then the page
-// is reloaded and what was saved before is still there, and the back key ends the game.
+// shop is opened, CAMPAIGN and level 1 start a battle, a finger places a worker; then
+// the page is reloaded and what was saved before is still there; the back key ends it.
 //   node browser-test.js BUNDLE OUT   BUNDLE: the page's folder (build/web);
 //                                     OUT: where the screenshots go
 // Chromium is found on PATH or named by SG_CHROMIUM; NODE_PATH names the folder where
@@ -16,7 +16,7 @@ const { serve, launchChromium } = require("./chromium");
 const kStoreUrl = "https://shroomguard.example/store";
 const kMoreGamesUrl = "https://shroomguard.example/games";
 const kScreen = { width: 1280, height: 720 };  // the game's logical screen
-const kViewport = { width: 1280, height: 800 };  // taller than 16:9: bars above and below
+const kViewport = { width: 1280, height: 800, hasTouch: true };  // taller than 16:9: bars above and below
 const kStartSeconds = 90;  // a loaded machine compiles the WebAssembly slowly
 const kStepSeconds = 20;
 
@@ -159,11 +159,15 @@ async function run(bundle, out) {
     await clickButton(page, "level1");
     const battle = await waitForState(page, (s) => s.warType === "Campaing", "level 1 starts a battle");
     check(battle.activeLevel === 0 && battle.active.pnlGame, "level 1 is the battle on the battle screen");
-    const cell = battle.cells[1][8];
-    await tap(page, cell);
-    const placed = await waitForState(page, (s) => s.warriors.some((w) => w.kind === "Worker"), "a worker is placed");
-    check(placed.countMushroom < battle.countMushroom, "the worker is paid for (" + battle.countMushroom + " -> " +
-          placed.countMushroom + " mushrooms)");
+    // A finger on the touch screen, as on a phone: the browser's touch events reach SDL.
+    const cell = await toPage(page, battle.cells[1][8]);
+    await page.touchscreen.tap(cell.x, cell.y);
+    await waitForState(page, (s) => s.warriors.some((w) => w.kind === "Worker"), "a finger places a worker");
+    await new Promise((resolve) => setTimeout(resolve, 300));  // time for a second placement, if the tap counted twice
+    const settled = await readState(page);
+    check(settled.warriors.length === 1 && settled.countMushroom < battle.countMushroom,
+          "one tap places one worker and pays for it (" + battle.countMushroom + " -> " + settled.countMushroom +
+          " mushrooms)");
     await expectDrawn(page, path.join(out, "battle.png"), "the battle");
 
     await waitForState(page, (s) => !s.saving, "the saves reach the browser's storage");
