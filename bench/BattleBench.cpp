@@ -18,16 +18,11 @@
 
 #include "app/BattleView.h"
 #include "app/Bot.h"
-#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "battle/CanvasUI.h"
-#include "battle/CubeS.h"
 #include "battle/CubeSCreateWarrior.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
-#include "platform/ads/ScriptedAds.h"
-#include "platform/headless/RecordingApplication.h"
-#include "platform/headless/RecordingAudioOutput.h"
-#include "platform/headless/VirtualClock.h"
 #include "units/EnemyS.h"
 #include "units/Warrior.h"
 
@@ -41,50 +36,21 @@ constexpr int kTapsPerLook = 4;
 constexpr float kUnkillable = 1.0e9f;
 constexpr double kNoMoreWaves = 1.0e12;    // seconds: the wave clock never runs out
 constexpr int kWarmUpSteps = 500;          // creatures walk into the defenders' reach first
+constexpr int kRows = 5;
 
 // The game as scripts run it: recording backends, scripted ads, no files.
-class Game {
+class Game : public HeadlessGame {
 public:
-    explicit Game(std::uint32_t seed = 1)
-        : session_(WorldServices{clock_, audio_, application_, Log::Mode::Memory, seed, nullptr, {}, &ads_}) {
-        CanvasUI::ResetProcessState();
-        session_.Begin();
-    }
-    ~Game() { session_.End(); }
+    explicit Game(std::uint32_t seed = 1) : HeadlessGame({.seed = seed, .ads = true}) { Begin(); }
 
-    World& world() { return session_.GetWorld(); }
-    CanvasUI& ui() { return session_.GetCanvasUI(); }
-
-    void Step() {
-        clock_.Advance(Time::kStepTicks);
-        world().RunFrame(Time::kStepTicks);
-    }
-    void Event(const std::function<void()>& event) { world().RunEventFrame(event); }
-    void Tap(Vector2 point) {
-        Event([&] {
-            world().QueuePointer({PointerPhase::Down, point});
-            world().QueuePointer({PointerPhase::Up, point});
-        });
-    }
     // Keeps the recorders from growing over a long run.
-    void Drain() {
-        audio_.startedEffects.clear();
-        world().GetLog().TakeEntries();
-        ads_.TakeCalls();
-    }
+    void Drain() { GetHarness().Drain(); }
     void StartLevel(int level) {
-        Event([&] {
+        EventFrame([&] {
             CanvasUI::activeLevel = level;
-            ui().StartBattle(EWarType::Campaing);
+            GetCanvasUI().StartBattle(EWarType::Campaing);
         });
     }
-
-private:
-    VirtualClock clock_;
-    RecordingAudioOutput audio_;
-    RecordingApplication application_;
-    ScriptedAds ads_;
-    GameSession session_;
 };
 
 // The level whose waves take longest to come: its first wait and the gaps after it.
@@ -94,7 +60,7 @@ int LongestLevel() {
     double longestSeconds = -1.0;
     for (int level = 0; level < kLevels; ++level) {
         game.StartLevel(level);
-        const CanvasUI& ui = game.ui();
+        const CanvasUI& ui = game.GetCanvasUI();
         const double seconds = ui.waitTime + (ui.waveCountMax - 1.0) * ui.levelTime;
         if (seconds >= longestSeconds) {
             longestSeconds = seconds;
@@ -118,11 +84,11 @@ const RecordedBattle& Recorded() {
         recorded.level = LongestLevel();
         Game game;
         game.StartLevel(recorded.level);
-        const BattleViewReader reader(game.world(), game.ui());
+        const BattleViewReader reader(game.GetWorld(), game.GetCanvasUI());
         const Bot bot;
         BattleView view = reader.Read();
         long step = 0;
-        for (; !game.ui().isWin && !game.ui().isLost && step * 0.02 < kGiveUpSeconds; ++step) {
+        for (; !game.GetCanvasUI().isWin && !game.GetCanvasUI().isLost && step * 0.02 < kGiveUpSeconds; ++step) {
             if (step % kStepsPerLook == 0) {
                 for (int taps = 0; taps < kTapsPerLook; ++taps) {
                     const std::optional<Vector2> tap = bot.NextTap(view, step * 0.02);
@@ -132,12 +98,12 @@ const RecordedBattle& Recorded() {
                     view = reader.Read();
                 }
             }
-            game.Step();
+            game.Frame();
             if (step % kStepsPerLook == kStepsPerLook - 1) view = reader.Read();
             if (step % 1000 == 0) game.Drain();
         }
         recorded.steps = step;
-        recorded.won = game.ui().isWin;
+        recorded.won = game.GetCanvasUI().isWin;
         return recorded;
     }();
     return battle;
@@ -155,7 +121,7 @@ void BM_CampaignBattle(benchmark::State& state) {
         for (long step = 0; step < battle.steps; ++step) {
             for (; nextTap < battle.taps.size() && battle.taps[nextTap].first == step; ++nextTap)
                 game.Tap(battle.taps[nextTap].second);
-            game.Step();
+            game.Frame();
             if (step % 1000 == 0) game.Drain();
         }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -172,38 +138,23 @@ void BM_CampaignBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The cells of the field by row (1..5), nearest the spawn side first.
-std::vector<std::vector<SceneObject*>> FieldCells(CanvasUI& ui) {
-    std::vector<std::vector<SceneObject*>> rows;
-    for (const auto* row : {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5}) {
-        std::vector<SceneObject*> cells;
-        for (const Ref<SceneObject>& object : *row)
-            if (object && object->Get<CubeS>()) cells.push_back(object.Get());
-        std::stable_sort(cells.begin(), cells.end(), [](SceneObject* a, SceneObject* b) {
-            return a->GetTransform().GetPosition().z < b->GetTransform().GetPosition().z;
-        });
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 // The open mode with `defenders` placed by taps from the back of every lane and
 // `creatures` walking into them, nobody able to die and no wave to come.
 void FillField(Game& game, int creatures, int defenders) {
-    CanvasUI& ui = game.ui();
-    game.Event([&] { ui.StartBattle(EWarType::Battle); });
+    CanvasUI& ui = game.GetCanvasUI();
+    game.EventFrame([&] { ui.StartBattle(EWarType::Battle); });
     ui.waitTime = kNoMoreWaves;
 
     // Kinds that stay where they are placed; barrels and torch girls leave the field.
     const Ref<Warrior> kinds[] = {ui.indianArcher, ui.indianWarrior, ui.indianKnife, ui.baddyRifle, ui.indianGirl, ui.fence};
-    const auto rows = FieldCells(ui);
-    const Camera& camera = *game.world().GetMainCamera();
+    const Camera& camera = *game.GetWorld().GetMainCamera();
     int placed = 0;
     for (int column = 8; column >= 0 && placed < defenders; --column)
-        for (std::size_t row = 0; row < rows.size() && placed < defenders; ++row) {
-            if (column >= static_cast<int>(rows[row].size())) continue;
-            const Vector3 screen = camera.WorldToScreen(rows[row][static_cast<std::size_t>(column)]->GetTransform().GetPosition());
-            game.Event([&] {
+        for (int row = 1; row <= kRows && placed < defenders; ++row) {
+            const SceneObject* cell = game.FindCell(row, column);
+            if (!cell) continue;
+            const Vector3 screen = camera.WorldToScreen(cell->GetTransform().GetPosition());
+            game.EventFrame([&] {
                 ui.selectedWarrior = kinds[placed % std::size(kinds)];
                 ui.countMushroom = 1000000;
             });
@@ -216,10 +167,10 @@ void FillField(Game& game, int creatures, int defenders) {
     for (const Ref<CubeSCreateWarrior>& marker : ui.cubeSCreateWarriors)
         if (marker) lanes.push_back(marker->GetTransform().GetPosition());
     const Ref<EnemyS> templates[] = {ui.creatureSlug, ui.insect, ui.reptile, ui.cockroach, ui.juggernaut};
-    game.Event([&] {
+    game.EventFrame([&] {
         for (int i = 0; i < creatures; ++i) {
             const Vector3 lane = lanes[static_cast<std::size_t>(i) % lanes.size()];
-            EnemyS& copy = game.world().Copy(*templates[static_cast<std::size_t>(i / 5) % std::size(templates)]);
+            EnemyS& copy = game.GetWorld().Copy(*templates[static_cast<std::size_t>(i / 5) % std::size(templates)]);
             // A queue behind the marker, so they reach the defenders over the warm-up.
             copy.GetTransform().SetPosition(lane - Vector3(0.0f, 0.0f, 0.2f * static_cast<float>(i / lanes.size())));
             copy.energy = kUnkillable;
@@ -227,7 +178,7 @@ void FillField(Game& game, int creatures, int defenders) {
             ui.enemies.emplace_back(copy);
         }
     });
-    for (int i = 0; i < kWarmUpSteps; ++i) game.Step();
+    for (int i = 0; i < kWarmUpSteps; ++i) game.Frame();
 }
 
 void BM_FixedStep(benchmark::State& state) {
@@ -237,12 +188,12 @@ void BM_FixedStep(benchmark::State& state) {
     FillField(game, creatures, defenders);
     long step = 0;
     for (auto _ : state) {
-        game.Step();
+        game.Frame();
         if (++step % 1000 == 0) game.Drain();
     }
-    state.counters["enemies"] = static_cast<double>(game.ui().enemies.size());
-    state.counters["warriors"] = static_cast<double>(game.ui().warriors.size());
-    state.counters["objects"] = static_cast<double>(game.world().CountLiveObjects());
+    state.counters["enemies"] = static_cast<double>(game.GetCanvasUI().enemies.size());
+    state.counters["warriors"] = static_cast<double>(game.GetCanvasUI().warriors.size());
+    state.counters["objects"] = static_cast<double>(game.GetWorld().CountLiveObjects());
     state.SetComplexityN(static_cast<benchmark::IterationCount>(creatures) * defenders);
 }
 BENCHMARK(BM_FixedStep)

@@ -1,8 +1,8 @@
-// Preloaded into the game by StartupBench: at the first presented frame it writes the
+// Preloaded into the game by ProcessBench: at the first presented frame it writes the
 // monotonic clock ("seconds.nanoseconds\n") to the descriptor named by
 // SG_FIRST_FRAME_FD and ends the process at once.
 //
-// Built by ./bench: c++ -shared -fPIC -O2 bench/FirstFrameProbe.cc -o FirstFrameProbe.so -ldl
+// Built as the FirstFrameProbe target (bench/FirstFrameProbe.so in the build folder).
 #include <dlfcn.h>
 #include <unistd.h>
 

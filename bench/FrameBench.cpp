@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
-#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "battle/CanvasUI.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Model.h"
 #include "platform/World.h"
-#include "platform/headless/RecordingApplication.h"
-#include "platform/headless/RecordingAudioOutput.h"
-#include "platform/headless/VirtualClock.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scene/DefaultScene.h"
+#include "scene/Poses.h"
 #include "units/EnemyS.h"
 #include "units/Warrior.h"
 
@@ -35,10 +32,7 @@ constexpr float kStandInRowSpacing = 1.6f;
 
 // The game on the virtual clock, as scripts run it, drawn into a real window.
 struct Bench {
-    VirtualClock clock;
-    RecordingAudioOutput audio;
-    RecordingApplication application;
-    GameSession session{WorldServices{clock, audio, application, Log::Mode::Memory, 1, nullptr, {}, nullptr}};
+    HeadlessGame game{{}};
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
 
@@ -53,20 +47,20 @@ struct Bench {
             state.SkipWithError(error.c_str());
             return false;
         }
-        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE);
-        session.Begin();
+        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
+        game.Begin();
         return true;
     }
     ~Bench() {
         renderer.reset();
         window.reset();
-        SDL_Quit();
+        ShutDownSdl();
     }
 };
 
 std::vector<Ref<SceneObject>> CellsOf(const CanvasUI& ui) {
     std::vector<Ref<SceneObject>> cells;
-    for (const auto* row : {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5})
+    for (const CanvasUI::LaneRow* row : ui.GetLaneRows())
         for (const Ref<SceneObject>& cell : *row)
             if (cell) cells.push_back(cell);
     return cells;
@@ -80,14 +74,14 @@ SceneObject& MakeStandInFigure(World& world, Vector3 position, Color color, bool
     Model& model = figure.Add<Model>();
     const Color skin{0.85f, 0.65f, 0.5f, 1.0f};
     model.shapes = {
-        {ShapeKind::Box, {0.0f, 0.95f, 0.0f}, {0.5f, 0.6f, 0.3f}, color, ShapePart::Body},
-        {ShapeKind::Sphere, {0.0f, 1.45f, 0.0f}, {0.36f, 0.36f, 0.36f}, skin, ShapePart::Head},
-        {ShapeKind::Cylinder, {-0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmLeft},
-        {ShapeKind::Cylinder, {0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmRight},
-        {ShapeKind::Cylinder, {-0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegLeft},
-        {ShapeKind::Cylinder, {0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegRight},
-        {ShapeKind::Box, {0.42f, 1.1f, 0.25f}, {0.06f, 0.06f, 0.7f}, {0.4f, 0.3f, 0.2f, 1.0f}, ShapePart::Weapon},
-        {ShapeKind::Cone, {0.0f, 1.7f, 0.0f}, {0.3f, 0.25f, 0.3f}, color, ShapePart::Head},
+        MakeShape(ShapeKind::Box, {0.0f, 0.95f, 0.0f}, {0.5f, 0.6f, 0.3f}, color, ShapePart::Body),
+        MakeShape(ShapeKind::Sphere, {0.0f, 1.45f, 0.0f}, {0.36f, 0.36f, 0.36f}, skin, ShapePart::Head),
+        MakeShape(ShapeKind::Cylinder, {-0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmLeft),
+        MakeShape(ShapeKind::Cylinder, {0.33f, 0.95f, 0.0f}, {0.14f, 0.55f, 0.14f}, skin, ShapePart::ArmRight),
+        MakeShape(ShapeKind::Cylinder, {-0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegLeft),
+        MakeShape(ShapeKind::Cylinder, {0.13f, 0.35f, 0.0f}, {0.17f, 0.65f, 0.17f}, color, ShapePart::LegRight),
+        MakeShape(ShapeKind::Box, {0.42f, 1.1f, 0.25f}, {0.06f, 0.06f, 0.7f}, {0.4f, 0.3f, 0.2f, 1.0f}, ShapePart::Weapon),
+        MakeShape(ShapeKind::Cone, {0.0f, 1.7f, 0.0f}, {0.3f, 0.25f, 0.3f}, color, ShapePart::Head),
     };
     Animator& animator = figure.Add<Animator>();
     animator.states = {{creature ? "walk" : "attack", 1.0f, true}};
@@ -171,7 +165,7 @@ std::string FillBattle(World& world, CanvasUI& ui, BattleMotion& motion) {
 constexpr int kWarmUpFrames = 60;  // still objects join the backdrop after half a second
 
 void DrawFrames(benchmark::State& state, Bench& bench, BattleMotion& motion) {
-    World& world = bench.session.GetWorld();
+    World& world = bench.game.GetWorld();
     // What a player sees frame after frame: the backdrop of the still field is drawn.
     for (int i = 0; i < kWarmUpFrames; ++i) {
         motion.Advance();
@@ -190,7 +184,7 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     Bench bench;
     if (!bench.Open(state)) return;
     BattleMotion motion;
-    state.SetLabel(FillBattle(bench.session.GetWorld(), bench.session.GetCanvasUI(), motion));
+    state.SetLabel(FillBattle(bench.game.GetWorld(), bench.game.GetCanvasUI(), motion));
     DrawFrames(state, bench, motion);
 }
 BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMillisecond);

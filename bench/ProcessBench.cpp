@@ -7,7 +7,8 @@
 //  - BM_BattlePeakMemory/windowed|headless: the peak resident memory of the game
 //    playing the campaign's last level with a full field, in a window (rendered every
 //    step) or as a headless script.
-// Run a release build through ./bench, which builds the probe.
+// Run a release build: xvfb-run -a build/release/bench/ProcessBench (the build makes the
+// probe, bench/FirstFrameProbe.so, with it).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -28,12 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "battle/CanvasUI.h"
+#include "app/HeadlessGame.h"
 #include "platform/World.h"
-#include "platform/headless/RecordingApplication.h"
-#include "platform/headless/RecordingAudioOutput.h"
-#include "platform/headless/VirtualClock.h"
+#include "platform/headless/ScratchFolder.h"
 
 extern char** environ;
 
@@ -49,22 +47,6 @@ constexpr int kColumns = 9;
 namespace fs = std::filesystem;
 
 fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "sg-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 double Monotonic() {
     timespec now{};
@@ -109,7 +91,7 @@ std::pair<int, long> Reap(pid_t pid) {
 
 std::optional<std::string> MissingPiece(const fs::path& game, const fs::path& probe) {
     if (!fs::exists(game)) return "no game binary at " + game.string();
-    if (!fs::exists(probe)) return "no " + probe.string() + ": run through ./bench, which builds it";
+    if (!fs::exists(probe)) return "no " + probe.string() + ": build the FirstFrameProbe target";
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return "no display: run under xvfb-run";
     return std::nullopt;
 }
@@ -123,7 +105,7 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
     }
     double fastest = 1e9, slowest = 0.0;
     for (auto _ : state) {
-        ScratchFolder data;
+        const ScratchFolder data("sg-bench");
         int fds[2];
         if (pipe(fds) != 0) {
             state.SkipWithError("no pipe");
@@ -159,15 +141,10 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_SceneStartUp(benchmark::State& state) {
-    VirtualClock clock;
-    RecordingAudioOutput audio;
-    RecordingApplication application;
     for (auto _ : state) {
-        GameSession session(WorldServices{clock, audio, application, Log::Mode::Memory, 1, nullptr, {}, nullptr});
-        CanvasUI::ResetProcessState();
-        session.Begin();
-        benchmark::DoNotOptimize(session.GetWorld().CountLiveObjects());
-        session.End();
+        HeadlessGame game{{}};
+        game.Begin();
+        benchmark::DoNotOptimize(game.GetWorld().CountLiveObjects());
     }
 }
 BENCHMARK(BM_SceneStartUp)->Unit(benchmark::kMillisecond);
@@ -195,7 +172,7 @@ void BM_BattlePeakMemory(benchmark::State& state, bool windowed) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    ScratchFolder data;
+    const ScratchFolder data("sg-bench");
     const std::string script = data.Path() + "/battle.sgs";
     std::ofstream(script) << FullFieldScript();
     const std::string shot = data.Path() + "/battle.png";

@@ -2,8 +2,6 @@
 // a save includes its fsyncs.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "persistence/RecordReader.h"
@@ -11,6 +9,7 @@
 #include "persistence/SaveFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/headless/ScratchFolder.h"
 
 namespace {
 
@@ -34,23 +33,11 @@ AdsData FourCounters() {
     return record;
 }
 
-// A data folder of its own, next to the other temporary files (fsync costs what the
-// file system there costs).
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sg-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path_); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// Each benchmark saves into a scratch folder of its own, next to the other temporary
+// files: an fsync costs what the file system there costs.
 
 void BM_LoadGameData(benchmark::State& state) {
-    BenchFolder folder;
+    const ScratchFolder folder("sg-bench");
     PosixFileSystem files;
     Log log;
     SaveFiles saves(files, folder.Path(), log);
@@ -60,7 +47,7 @@ void BM_LoadGameData(benchmark::State& state) {
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAdsData(benchmark::State& state) {
-    BenchFolder folder;
+    const ScratchFolder folder("sg-bench");
     PosixFileSystem files;
     Log log;
     SaveFiles saves(files, folder.Path(), log);
@@ -70,7 +57,7 @@ void BM_LoadAdsData(benchmark::State& state) {
 BENCHMARK(BM_LoadAdsData)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGameData(benchmark::State& state) {
-    BenchFolder folder;
+    const ScratchFolder folder("sg-bench");
     PosixFileSystem files;
     Log log;
     SaveFiles saves(files, folder.Path(), log);
@@ -80,7 +67,7 @@ void BM_SaveGameData(benchmark::State& state) {
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAdsData(benchmark::State& state) {
-    BenchFolder folder;
+    const ScratchFolder folder("sg-bench");
     PosixFileSystem files;
     Log log;
     SaveFiles saves(files, folder.Path(), log);

@@ -30,8 +30,11 @@ public:
     AdsScript();
     explicit AdsScript(std::string videoGameId);
 
+private:
+    friend class Behaviour<AdsScript>;  // the base sees which hooks are filled
     void Start() override;
 
+public:
     Event<Component*> OnRewardedVideo;
     Event<Component*, const std::string&> OnFailed;
 

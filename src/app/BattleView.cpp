@@ -40,11 +40,10 @@ std::vector<const CubeS*> RowCells(const std::vector<Ref<SceneObject>>& row) {
 
 std::optional<CreatureKind> KindOf(const CanvasUI& ui, const EnemyS& enemy) {
     const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
-    const std::pair<const Ref<EnemyS>*, CreatureKind> kinds[] = {
-        {&ui.creatureSlug, CreatureKind::Slug}, {&ui.insect, CreatureKind::Insect}, {&ui.reptile, CreatureKind::Reptile},
-        {&ui.cockroach, CreatureKind::Cockroach}, {&ui.juggernaut, CreatureKind::Juggernaut}};
-    for (const auto& [field, kind] : kinds)
-        if (*field && &(*field)->GetObject() == origin) return kind;
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        const Ref<EnemyS>& creature = ui.*entry.creatureTemplate;
+        if (creature && &creature->GetObject() == origin) return entry.kind;
+    }
     return std::nullopt;
 }
 
@@ -57,8 +56,7 @@ const ShopButtonView* BattleView::FindShopButton(EWarriorType kind) const {
 }
 
 BattleViewReader::BattleViewReader(const World& world, const CanvasUI& canvasUI) : world_(world), ui_(canvasUI) {
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui_.allCubes1, &ui_.allCubes2, &ui_.allCubes3, &ui_.allCubes4,
-                                                   &ui_.allCubes5};
+    const auto rows = ui_.GetLaneRows();
     for (int row = 0; row < kFieldRows; ++row) {
         const std::vector<const CubeS*> cells = RowCells(*rows[row]);
         for (int column = 0; column < kRowCells && column < static_cast<int>(cells.size()); ++column) {
@@ -78,8 +76,7 @@ BattleView BattleViewReader::Read() const {
     }
     view.columnZ = columnZ_;
 
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui_.allCubes1, &ui_.allCubes2, &ui_.allCubes3, &ui_.allCubes4,
-                                                   &ui_.allCubes5};
+    const auto rows = ui_.GetLaneRows();
     for (int row = 0; row < kFieldRows; ++row) {
         const std::vector<const CubeS*> cells = RowCells(*rows[row]);
         for (int column = 0; column < kRowCells && column < static_cast<int>(cells.size()); ++column) {
@@ -107,17 +104,12 @@ BattleView BattleViewReader::Read() const {
         if (warrior && warrior->mushroomS && warrior->mushroomS->GetObject().IsActiveInTree())
             view.shownMushrooms.push_back(ScreenPointOf(world_, warrior->mushroomS->GetObject()));
 
-    const std::pair<const Ref<Button>*, EWarriorType> kinds[] = {
-        {&ui_.btIndianGirl, EWarriorType::Worker},      {&ui_.btIndianWarrior, EWarriorType::Warrior},
-        {&ui_.btIndianArcher, EWarriorType::Archer},    {&ui_.btIndianKnife, EWarriorType::Knife},
-        {&ui_.btBaddyRifle, EWarriorType::Rifle},       {&ui_.btIndianGirlTorch, EWarriorType::GirlTorch},
-        {&ui_.btBarrel, EWarriorType::Barrel},          {&ui_.btFence, EWarriorType::Fence}};
     for (const Ref<ButtonS>& decoration : ui_.buttons) {
         if (!decoration || !decoration->bt) continue;
-        for (const auto& [button, kind] : kinds) {
-            if (*button != decoration->bt) continue;
+        for (const DefenderEntry& entry : DefenderCatalogue()) {
+            if (ui_.*entry.button != decoration->bt) continue;
             const Vector3 centre = decoration->bt->GetTransform().GetPosition();
-            ShopButtonView shown{kind, {centre.x, centre.y}};
+            ShopButtonView shown{entry.kind, {centre.x, centre.y}};
             shown.locked = decoration->imgLock && decoration->imgLock->GetObject().IsActive();
             shown.checked = decoration->imgChk && decoration->imgChk->GetObject().IsActive();
             view.shop.push_back(shown);

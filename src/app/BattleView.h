@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "battle/GameEnums.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/Math.h"
 
 namespace sg {
 
 class CanvasUI;
 class World;
-
-enum class CreatureKind { Slug, Insect, Reptile, Cockroach, Juggernaut };
 
 inline constexpr int kFieldRows = 5;
 inline constexpr int kRowCells = 9;  // column 0 is nearest the spawn side

@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "battle/UnitCatalogue.h"
+
 namespace sg {
 
 namespace {
@@ -43,7 +45,7 @@ constexpr int kRifleReserve = 300;
 // it after a few battles.
 float ThreatOf(CreatureKind kind) {
     switch (kind) {
-        case CreatureKind::Slug: return 0.5f;
+        case CreatureKind::CreatureSlug: return 0.5f;
         case CreatureKind::Insect: return 0.6f;
         case CreatureKind::Reptile: return 1.0f;
         case CreatureKind::Cockroach: return 1.2f;
@@ -66,6 +68,8 @@ struct Lane {
     bool hasCockroach = false;
     bool hasJuggernaut = false;
 };
+
+int CostOf(EWarriorType kind) { return GetDefenderEntry(kind).cost; }
 
 bool IsUnlocked(const BattleView& view, EWarriorType kind) {
     const ShopButtonView* button = view.FindShopButton(kind);
@@ -186,7 +190,7 @@ std::optional<Order> AnswerBreach(const BattleView& view, const CreatureView& cr
         }
     }
     if (held && reached) return std::nullopt;
-    const bool richForWarrior = view.mushrooms >= Bot::CostOf(EWarriorType::Warrior);
+    const bool richForWarrior = view.mushrooms >= CostOf(EWarriorType::Warrior);
     const EWarriorType blade = richForWarrior || !knives ? EWarriorType::Warrior : EWarriorType::Knife;
     for (int column = 0; column < kRowCells; ++column)
         if (std::abs(view.columnZ[column] - creature.z) < kBladeReach && IsFree(view, row, column))
@@ -266,7 +270,7 @@ std::optional<Order> ChooseOrder(const BattleView& view, double seconds) {
     if (std::optional<Order> order = nextPlanStep(0, kAllSteps, false)) return order;
 
     // 6. With mushrooms to spare, more riflemen where the big creatures are.
-    if (IsUnlocked(view, EWarriorType::Rifle) && view.mushrooms >= Bot::CostOf(EWarriorType::Rifle) + kRifleReserve)
+    if (IsUnlocked(view, EWarriorType::Rifle) && view.mushrooms >= CostOf(EWarriorType::Rifle) + kRifleReserve)
         for (const Lane& lane : lanes) {
             if (!lane.hasJuggernaut) continue;
             for (int column : {kShooterColumns[2], kShooterColumns[1], kShooterColumns[0], kTorchColumn})
@@ -276,20 +280,6 @@ std::optional<Order> ChooseOrder(const BattleView& view, double seconds) {
 }
 
 }  // namespace
-
-int Bot::CostOf(EWarriorType kind) {
-    switch (kind) {
-        case EWarriorType::Worker: return 50;
-        case EWarriorType::Warrior: return 130;
-        case EWarriorType::Archer: return 75;
-        case EWarriorType::Knife: return 30;
-        case EWarriorType::Rifle: return 400;
-        case EWarriorType::GirlTorch: return 200;
-        case EWarriorType::Barrel: return 75;
-        case EWarriorType::Fence: return 10;
-    }
-    return 0;
-}
 
 std::optional<Vector2> Bot::NextTap(const BattleView& view, double seconds) const {
     if (view.won || view.lost) return std::nullopt;

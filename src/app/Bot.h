@@ -21,9 +21,6 @@ public:
     // The next tap given what the screen shows and the seconds since the battle
     // began; none when nothing is worth doing until the screen changes.
     [[nodiscard]] std::optional<Vector2> NextTap(const BattleView& view, double seconds) const;
-
-    // The price printed on each shop button.
-    [[nodiscard]] static int CostOf(EWarriorType kind);
 };
 
 }  // namespace sg

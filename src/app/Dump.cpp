@@ -9,6 +9,7 @@
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
@@ -57,13 +58,13 @@ void ForEachObject(const std::vector<SceneObject*>& objects, Fn&& fn) {
     }
 }
 
-std::string CreatureKind(const CanvasUI& ui, const EnemyS& enemy) {
+// The controller's field of the creature's template.
+std::string CreatureName(const CanvasUI& ui, const EnemyS& enemy) {
     const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
-    const std::pair<const Ref<EnemyS>*, const char*> kinds[] = {{&ui.cockroach, "cockroach"}, {&ui.insect, "insect"},
-                                                               {&ui.juggernaut, "juggernaut"}, {&ui.reptile, "reptile"},
-                                                               {&ui.creatureSlug, "creatureSlug"}};
-    for (const auto& [field, name] : kinds)
-        if (*field && &(*field)->GetObject() == origin) return name;
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        const Ref<EnemyS>& creature = ui.*entry.creatureTemplate;
+        if (creature && &creature->GetObject() == origin) return std::string(entry.templateName);
+    }
     return enemy.GetObject().GetName();
 }
 
@@ -78,7 +79,7 @@ json Enemies(const CanvasUI& ui) {
         const EnemyS* enemy = entry.Get();
         if (!enemy) continue;
         const Vector3 position = enemy->GetTransform().GetPosition();
-        list.push_back({{"kind", CreatureKind(ui, *enemy)},
+        list.push_back({{"kind", CreatureName(ui, *enemy)},
                         {"x", FloatJson(position.x)},
                         {"z", FloatJson(position.z)},
                         {"energy", FloatJson(enemy->energy)},

@@ -6,7 +6,10 @@
 
 namespace sg {
 
-GameSession::GameSession(WorldServices services) : world_(std::move(services)) {}
+GameSession::GameSession(WorldServices services)
+    : ownWorld_(std::make_unique<World>(std::move(services))), world_(*ownWorld_) {}
+
+GameSession::GameSession(World& world) : world_(world) {}
 
 GameSession::~GameSession() = default;
 

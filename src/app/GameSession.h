@@ -1,7 +1,8 @@
 // One running game: the world with its backends and the default scene in it.
 //
 // Play, scripts and tests all go through a session, so they run the same game code;
-// only the backends handed in differ.
+// only the backends handed in differ. Play builds the session's own world from its
+// services; headless runs hand in the world of their harness.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@ class CanvasUI;
 class GameSession {
 public:
     explicit GameSession(WorldServices services);
+    explicit GameSession(World& world);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
@@ -38,7 +40,8 @@ public:
     void NoteQuit() noexcept { quit_ = quit_ || world_.GetApplication().IsQuitRequested(); }
 
 private:
-    World world_;
+    std::unique_ptr<World> ownWorld_;  // none when the world is handed in
+    World& world_;
     CanvasUI* canvasUI_ = nullptr;
     bool quit_ = false;
 };

@@ -8,11 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include <SDL.h>
-
 #include "app/GameSession.h"
 #include "app/PlayFrame.h"
-#include "scene/SceneAudio.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -23,9 +20,13 @@
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scene/DefaultScene.h"
+#include "scene/SceneAudio.h"
 
 namespace sg {
 namespace {
+
+constexpr const char* kGameName = "Shroomguard";  // the window's title and the data folder's name
 
 int SayNoDisplay(const std::string& why) {
     std::cerr << "shroomguard: cannot open a window: " << why
@@ -49,21 +50,6 @@ bool SaveScreenshot(Screen& screen, const std::string& path) {
 std::uint32_t SeedFromTime() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
-
-// Keeps frames from running faster than the display refreshes when vsync does not
-// hold them back (a virtual display, some drivers).
-class FramePacer {
-public:
-    explicit FramePacer(int refreshRate) : periodTicks_(kTicksPerSecond / std::max(refreshRate, 1)) {}
-    void Wait(const Clock& clock, Timestamp frameStart) const {
-        const std::int64_t spent = clock.Now().ticks - frameStart.ticks;
-        const std::int64_t left = periodTicks_ - spent;
-        if (left > kTicksPerSecond / 500) SDL_Delay(static_cast<Uint32>((left * 1000) / kTicksPerSecond));
-    }
-
-private:
-    std::int64_t periodTicks_;
-};
 
 // A scenario script in the window: the scripted services and the virtual clock of
 // script mode, drawn after every frame; then `frames` more frames and the capture.
@@ -92,8 +78,7 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     scriptOptions.seed = options.seed;
     scriptOptions.files = &files;
     scriptOptions.afterFrame = [&screen](World& world) {
-        SDL_PumpEvents();  // keeps the window answering; the script alone drives the game
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        screen.window->DiscardEvents();  // the script alone drives the game
         screen.renderer->Draw(world, {});
         screen.window->Present();
     };
@@ -104,11 +89,12 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
 }
 
 int RunLive(const PlayOptions& options, Screen& screen) {
-    std::string folder = options.dataDir.value_or(GetPreferenceFolder());
+    std::string problem;
+    std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
     PosixFileSystem files;
     FileSystem* usedFiles = &files;
     if (folder.empty()) {
-        std::cerr << "shroomguard: no data folder for the saves (SDL: " << SDL_GetError()
+        std::cerr << "shroomguard: no data folder for the saves (SDL: " << problem
                   << "); progress is not kept: pass --data-dir DIR\n";
         usedFiles = nullptr;
     } else if (const FileStatus made = files.CreateFolder(folder); !made) {
@@ -130,7 +116,6 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     world.SetAds(ads.get());
     session.Begin();
 
-    const FramePacer pacer(screen.window->GetRefreshRate());
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
     PlayFrame play(*screen.window, *screen.renderer, session, clock, [&application] { return application.GetNotice(); });
@@ -143,7 +128,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         }
         screen.window->Present();
         if (session.HasQuit()) break;
-        pacer.Wait(clock, play.GetStart());
+        screen.window->WaitForRefresh(clock, play.GetStart());
     }
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
@@ -168,14 +153,14 @@ int RunPlay(const PlayOptions& options) {
     StartComposingSounds();  // while the window opens
     Screen screen;
     std::string error;
-    screen.window = SdlWindow::Open({}, error);
+    screen.window = SdlWindow::Open({.title = kGameName}, error);
     if (!screen.window) return SayNoDisplay(error);
-    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), SG_FONT_FILE);
+    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
 
     const int code = options.script ? RunScriptInWindow(options, screen) : RunLive(options, screen);
     screen.renderer.reset();
     screen.window.reset();
-    SDL_Quit();
+    ShutDownSdl();
     return code;
 }
 

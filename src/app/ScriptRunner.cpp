@@ -4,24 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <functional>
-#include <utility>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "app/Dump.h"
 #include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
-#include "battle/CubeS.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/PointerRouter.h"
 #include "platform/World.h"
-#include "platform/ads/ScriptedAds.h"
-#include "platform/headless/RecordingApplication.h"
-#include "platform/headless/RecordingAudioOutput.h"
-#include "platform/headless/VirtualClock.h"
-#include "units/MushroomS.h"
 
 namespace sg {
 
@@ -39,35 +31,18 @@ std::optional<Key> KeyFromName(const std::string& name) {
 
 }  // namespace
 
-struct ScriptRunner::Backends {
-    VirtualClock clock;
-    RecordingAudioOutput audio;
-    RecordingApplication application;
-    std::unique_ptr<ScriptedAds> ads;
-};
-
 ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err), backends_(std::make_unique<Backends>()) {
-    session_ = std::make_unique<GameSession>(WorldServices{backends_->clock, backends_->audio, backends_->application,
-                                                           Log::Mode::Memory, options_.seed, options_.files,
-                                                           options_.dataFolder});
+    : options_(std::move(options)), out_(out), err_(err) {
+    game_ = std::make_unique<HeadlessGame>(HeadlessOptions{
+        .seed = options_.seed, .files = options_.files, .dataFolder = options_.dataFolder, .ads = true});
 }
 
 ScriptRunner::~ScriptRunner() = default;
 
-GameSession& ScriptRunner::GetSession() { return *session_; }
-
-void ScriptRunner::NewAdServices() {
-    if (backends_->ads)
-        for (std::string& call : backends_->ads->TakeCalls()) adCalls_.push_back(std::move(call));
-    backends_->ads = std::make_unique<ScriptedAds>();
-    session_->GetWorld().SetAds(backends_->ads.get());
-}
+GameSession& ScriptRunner::GetSession() { return game_->GetSession(); }
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-    CanvasUI::ResetProcessState();
-    NewAdServices();
-    session_->Begin();
+    game_->Begin();
     for (const ScriptCommand& command : commands) {
         std::string error;
         if (!Execute(command, error)) {
@@ -79,40 +54,18 @@ int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
 }
 
 void ScriptRunner::RunFrames(int count, std::int64_t ticksEach) {
-    World& world = session_->GetWorld();
     for (int i = 0; i < count; ++i) {
-        if (session_->HasQuit()) return;  // after a quit no frame runs any more
-        backends_->clock.Advance(ticksEach);
-        world.RunFrame(ticksEach);
-        session_->NoteQuit();
-        if (options_.afterFrame) options_.afterFrame(world);
+        if (!game_->Frame(ticksEach)) return;  // after a quit no frame runs any more
+        if (options_.afterFrame) options_.afterFrame(game_->GetWorld());
     }
 }
 
-bool ScriptRunner::TapPoint(float x, float y, std::string&) {
-    World& world = session_->GetWorld();
-    if (session_->HasQuit()) return true;
-    world.RunEventFrame([&] {
-        world.QueuePointer({PointerPhase::Down, {x, y}});
-        world.QueuePointer({PointerPhase::Up, {x, y}});
-    });
-    return true;
-}
-
 bool ScriptRunner::ClickButton(const std::string& name, std::string& error) {
-    World& world = session_->GetWorld();
+    HeadlessHarness& harness = game_->GetHarness();
     // Copies (cannon buttons) may share a name with their template: take a shown one.
-    std::vector<SceneObject*> matches;
-    std::function<void(const std::vector<SceneObject*>&)> collect = [&](const std::vector<SceneObject*>& objects) {
-        for (SceneObject* object : objects) {
-            if (object->IsDestroyed()) continue;
-            if (object->GetName() == name && object->Get<Button>()) matches.push_back(object);
-            collect(object->GetChildren());
-        }
-    };
-    collect(world.GetRoots());
+    const std::vector<SceneObject*> matches = harness.FindButtons(name);
     if (matches.empty()) {
-        error = world.FindObject(name) ? name + " is not a button" : "no button named " + name;
+        error = game_->GetWorld().FindObject(name) ? name + " is not a button" : "no button named " + name;
         return false;
     }
     auto shown = std::find_if(matches.begin(), matches.end(), [](SceneObject* object) { return object->IsActiveInTree(); });
@@ -121,87 +74,62 @@ bool ScriptRunner::ClickButton(const std::string& name, std::string& error) {
         return false;
     }
     SceneObject& button = **shown;
-    const Vector3 centre = button.GetTransform().GetPosition();
-    SceneObject* top = world.GetPointerRouter().HitTest({centre.x, centre.y});
+    SceneObject* top = harness.TopAtCentreOf(button);
     if (top != &button) {
         error = "button " + name + " is covered by " + (top ? top->GetName() : std::string("nothing that takes the pointer"));
         return false;
     }
-    return TapPoint(centre.x, centre.y, error);
+    harness.Click(button);
+    return true;
 }
 
 bool ScriptRunner::TapCell(int row, int column, std::string& error) {
-    CanvasUI& ui = session_->GetCanvasUI();
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5};
-    std::vector<SceneObject*> cells;
-    for (const Ref<SceneObject>& object : *rows[row - 1])
-        if (object && object->Get<CubeS>()) cells.push_back(object.Get());
-    // Column 0 is the cell nearest the spawn side (the smallest z).
-    std::stable_sort(cells.begin(), cells.end(), [](SceneObject* a, SceneObject* b) {
-        return a->GetTransform().GetPosition().z < b->GetTransform().GetPosition().z;
-    });
-    if (column >= static_cast<int>(cells.size())) {
+    const SceneObject* cell = game_->FindCell(row, column);
+    if (!cell) {
         error = "row " + std::to_string(row) + " has no cell " + std::to_string(column);
         return false;
     }
-    const std::optional<Vector2> point = TapPointOf(session_->GetWorld(), *cells[column]);
+    const std::optional<Vector2> point = TapPointOf(game_->GetWorld(), *cell);
     if (!point) {
         error = "cell is not in front of the camera";
         return false;
     }
-    return TapPoint(point->x, point->y, error);
+    game_->Tap(*point);
+    return true;
 }
 
 bool ScriptRunner::TapMushroom(std::string& error) {
-    World& world = session_->GetWorld();
-    SceneObject* found = nullptr;
-    std::function<void(const std::vector<SceneObject*>&)> search = [&](const std::vector<SceneObject*>& objects) {
-        for (SceneObject* object : objects) {
-            if (found) return;
-            if (!object->IsActiveInTree()) continue;
-            if (object->Get<MushroomS>()) {
-                found = object;
-                return;
-            }
-            search(object->GetChildren());
-        }
-    };
-    search(world.GetRoots());
-    if (!found) {
+    const std::vector<SceneObject*> shown = game_->ShownMushrooms();
+    if (shown.empty()) {
         error = "no mushroom is shown";
         return false;
     }
-    const std::optional<Vector2> point = TapPointOf(world, *found);
+    const std::optional<Vector2> point = TapPointOf(game_->GetWorld(), *shown.front());
     if (!point) {
         error = "the mushroom is not in front of the camera";
         return false;
     }
-    return TapPoint(point->x, point->y, error);
+    game_->Tap(*point);
+    return true;
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
-    World& world = session_->GetWorld();
+    HeadlessHarness& harness = game_->GetHarness();
     const std::string& name = command.name;
     const auto& w = command.words;
 
     if (name == "dump") {
-        auto takeAdCalls = [this] {
-            for (std::string& call : backends_->ads->TakeCalls()) adCalls_.push_back(std::move(call));
-            return std::exchange(adCalls_, {});
-        };
-        DumpSources sources{*session_, backends_->clock, backends_->audio, backends_->application, takeAdCalls};
+        DumpSources sources{game_->GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
+                            [&harness] { return harness.TakeAdCalls(); }};
         out_ << DumpState(sources).dump() << "\n";
         return true;
     }
     if (name == "restart") {
-        // The old services go only after the old scene, whose adapter still holds them.
-        session_->End();
-        NewAdServices();
-        session_->Begin();
+        game_->Restart();
         return true;
     }
     if (name == "clock") {
-        backends_->clock.Advance(TicksFromSeconds(std::stod(w[0])));
+        harness.GetClock().Advance(TicksFromSeconds(std::stod(w[0])));
         return true;
     }
     if (name == "step") {
@@ -212,21 +140,23 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
         RunFrames(static_cast<int>(std::llround(std::stod(w[0]) * 60.0)), kFrameTicks);
         return true;
     }
-    if (session_->HasQuit()) return true;  // the game is gone: events reach nothing
+    if (game_->HasQuit()) return true;  // the game is gone: events reach nothing
 
     if (name == "click") return ClickButton(w[0], error);
-    if (name == "tap") return TapPoint(std::stof(w[0]), std::stof(w[1]), error);
+    if (name == "tap") {
+        game_->Tap({std::stof(w[0]), std::stof(w[1])});
+        return true;
+    }
     if (name == "tapcell") return TapCell(std::stoi(w[0]), std::stoi(w[1]), error);
     if (name == "tapmushroom") return TapMushroom(error);
     if (name == "key") {
-        const Key key = *KeyFromName(w[0]);
-        world.RunEventFrame([&] { world.QueueKey(key); });
+        game_->PressKey(*KeyFromName(w[0]));
         return true;
     }
     if (name == "set") {
-        CanvasUI& ui = session_->GetCanvasUI();
+        CanvasUI& ui = game_->GetCanvasUI();
         const int value = std::stoi(w[1]);
-        world.RunEventFrame([&] {
+        game_->EventFrame([&] {
             if (w[0] == "countMushroom") {
                 ui.countMushroom = value;
                 ui.AddMushroom(0);  // refreshes the label
@@ -237,14 +167,14 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
         return true;
     }
     if (name == "start") {
-        CanvasUI& ui = session_->GetCanvasUI();
+        CanvasUI& ui = game_->GetCanvasUI();
         const EWarType mode = w[0] == "Battle" ? EWarType::Battle : EWarType::Campaing;
-        world.RunEventFrame([&] { ui.StartBattle(mode); });
+        game_->EventFrame([&] { ui.StartBattle(mode); });
         return true;
     }
     if (name == "ad") {
         bool applied = false;
-        world.RunEventFrame([&] { applied = backends_->ads->Apply(command.rest, error); });
+        game_->EventFrame([&] { applied = harness.GetAds().Apply(command.rest, error); });
         return applied;
     }
     error = "unknown command " + name;

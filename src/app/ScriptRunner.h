@@ -13,6 +13,7 @@ namespace sg {
 
 class FileSystem;
 class GameSession;
+class HeadlessGame;
 class World;
 
 struct ScriptOptions {
@@ -34,11 +35,8 @@ public:
     [[nodiscard]] GameSession& GetSession();
 
 private:
-    struct Backends;
     bool Execute(const ScriptCommand& command, std::string& error);
     void RunFrames(int count, std::int64_t ticksEach);
-    void NewAdServices();
-    bool TapPoint(float x, float y, std::string& error);
     bool ClickButton(const std::string& name, std::string& error);
     bool TapCell(int row, int column, std::string& error);
     bool TapMushroom(std::string& error);
@@ -46,9 +44,7 @@ private:
     ScriptOptions options_;
     std::ostream& out_;
     std::ostream& err_;
-    std::unique_ptr<Backends> backends_;
-    std::unique_ptr<GameSession> session_;
-    std::vector<std::string> adCalls_;  // of every run since the last dump
+    std::unique_ptr<HeadlessGame> game_;
 };
 
 // `shroomguard script FILE|-`: reads, checks and runs; returns the exit code.

@@ -2,7 +2,6 @@
 #include "app/Sim.h"
 
 #include <poll.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -21,11 +19,12 @@
 #include "app/BattleView.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
-#include "app/SimGame.h"
+#include "app/HeadlessGame.h"
 #include "battle/CanvasUI.h"
 #include "persistence/SaveFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/headless/ScratchFolder.h"
 
 namespace sg {
 
@@ -40,26 +39,6 @@ constexpr int kTapsPerLook = 8;
 // A battle still running this long after its start has stalled: counted as not won.
 constexpr double kGiveUpSeconds = 900.0;
 
-// A fresh folder under the system's temporary folder, removed with what it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::error_code ignored;
-        std::string pattern = (std::filesystem::temp_directory_path(ignored) / "shroomguard-sim-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const std::string& Path() const noexcept { return path_; }
-
-private:
-    std::string path_;
-};
-
 // Progress in which every level before `level` is finished, so the map opens it.
 bool WriteProgressOpening(FileSystem& files, const std::string& folder, int level) {
     Log log;
@@ -69,7 +48,7 @@ bool WriteProgressOpening(FileSystem& files, const std::string& folder, int leve
 }
 
 // The way a player opens a level: the campaign button, the level's page, its button.
-bool OpenLevel(SimGame& game, int level) {
+bool OpenLevel(HeadlessGame& game, int level) {
     const int page = (level - 1) / kLevelsPerPage + 1;
     const int button = (level - 1) % kLevelsPerPage + 1;
     if (!game.Click("btCampaing")) return false;
@@ -138,13 +117,13 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
     result.level = level;
     result.seed = seed;
 
-    TemporaryFolder folder;
+    const ScratchFolder folder("shroomguard-sim");
     PosixFileSystem files;
     if (folder.Path().empty() || !WriteProgressOpening(files, folder.Path(), level)) {
         result.error = "cannot prepare a data folder for level " + std::to_string(level);
         return result;
     }
-    SimGame game(folder.Path(), seed, files);
+    HeadlessGame game({.seed = seed, .files = &files, .dataFolder = folder.Path(), .ads = true});
     game.Begin();
     if (!OpenLevel(game, level)) {
         result.error = "level " + std::to_string(level) + " could not be opened from the level map";
@@ -166,7 +145,7 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
                 view = reader.Read();
             }
         }
-        game.Step();
+        game.Frame();
         if (step % kStepsPerLook == kStepsPerLook - 1) view = reader.Read();
     }
     view = reader.Read();

@@ -20,10 +20,12 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserApplication.h"
 #include "platform/web/BrowserStorage.h"
+#include "scene/DefaultScene.h"
 
 namespace sg {
 namespace {
 
+constexpr const char* kGameName = "Shroomguard";  // the page's title
 // Where the page keeps the saves: a folder of its own file system, kept in IndexedDB.
 constexpr const char* kDataFolder = "/shroomguard";
 
@@ -78,7 +80,7 @@ void StartGame(bool storageLoaded) {
     // clang-format on
     std::string error;
     auto made = std::make_unique<BrowserGame>();
-    made->window = SdlWindow::Open({}, error);
+    made->window = SdlWindow::Open({.title = kGameName}, error);
     if (!made->window) {
         const std::string why = "Shroomguard cannot draw in this page: " + error;
         emscripten_console_error(why.c_str());
@@ -87,7 +89,8 @@ void StartGame(bool storageLoaded) {
         // clang-format on
         return;
     }
-    made->renderer = std::make_unique<SceneRenderer>(made->window->GetRenderer(), SG_FONT_FILE);
+    made->renderer =
+        std::make_unique<SceneRenderer>(made->window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
     game = made.release();
 
     // Without the browser's storage the game still plays, but keeps nothing.

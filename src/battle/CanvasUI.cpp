@@ -7,6 +7,7 @@
 #include "ads/AdsScript.h"
 #include "battle/ButtonS.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "menus/BtLevel.h"
 #include "menus/BtPage.h"
@@ -47,9 +48,8 @@ void CanvasUI::Start() {
     dateTimeCreateWarrior = GetWorld().Now();
 
     listButtonS.clear();
-    for (const Ref<Button>& button :
-         {btIndianArcher, btIndianWarrior, btIndianGirl, btIndianKnife, btBaddyRifle, btIndianGirlTorch, btBarrel, btFence})
-        if (button) listButtonS.emplace_back(button->Get<ButtonS>());
+    for (const DefenderEntry& entry : DefenderCatalogue())
+        if (const Ref<Button>& button = this->*entry.button) listButtonS.emplace_back(button->Get<ButtonS>());
 
     AttachButtonHandlers();
     ClosePanels();
@@ -72,14 +72,10 @@ void CanvasUI::AttachButtonHandlers() {
     auto onClick = [](const Ref<Button>& button, std::function<void()> handler) {
         if (button) button->onClick.Subscribe(std::move(handler));
     };
-    onClick(btIndianArcher, [this] { SelectWarrior(btIndianArcher, indianArcher); });
-    onClick(btIndianWarrior, [this] { SelectWarrior(btIndianWarrior, indianWarrior); });
-    onClick(btIndianGirl, [this] { SelectWarrior(btIndianGirl, indianGirl); });
-    onClick(btIndianKnife, [this] { SelectWarrior(btIndianKnife, indianKnife); });
-    onClick(btBaddyRifle, [this] { SelectWarrior(btBaddyRifle, baddyRifle); });
-    onClick(btIndianGirlTorch, [this] { SelectWarrior(btIndianGirlTorch, indianGirlTorch); });
-    onClick(btBarrel, [this] { SelectWarrior(btBarrel, barrels); });
-    onClick(btFence, [this] { SelectWarrior(btFence, fence); });
+    for (const DefenderEntry& entry : DefenderCatalogue()) {
+        onClick(this->*entry.button,
+                [this, &entry] { SelectWarrior(this->*entry.button, this->*entry.warriorTemplate); });
+    }
 
     onClick(btBattle, [this] { StartBattle(EWarType::Battle); });
     onClick(btCampaing, [this] {
@@ -146,7 +142,7 @@ void CanvasUI::StartBattle(EWarType mode) {
         CreateEnemyListByActiveLevel();
         if (simpleBarWave && simpleBarWave->fillBar) simpleBarWave->fillBar->SetValue(waveCount, waveCountMax);
     } else {
-        for (const auto* row : {&allCubes1, &allCubes2, &allCubes3, &allCubes4, &allCubes5}) SetVisibleCubes(*row, true);
+        for (const LaneRow* row : GetLaneRows()) SetVisibleCubes(*row, true);
         if (simpleBarWave) simpleBarWave->SetVisibility(false);
         countMushroom = kOpenModeMushrooms;
         for (std::size_t i = 0; i < 3 && i < buttons.size(); ++i)

@@ -14,6 +14,7 @@
 //   ads/CanvasUI_Ads.cpp           interstitial pacing, loading panel and video rewards
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -55,9 +56,12 @@ public:
     static int activeLevel;     // zero-based level the next campaign battle plays
     static void ResetProcessState();
 
+private:
+    friend class Behaviour<CanvasUI>;  // the base sees which hooks are filled
     void Start() override;      // start-up
     void FixedStep() override;  // the tick
 
+public:
     // --- Scene-wired fields and state, in declaration order ---
     Ref<SceneObject> pnlBase;  // battle screen panel that holds the units' health bars
     Ref<Warrior> indianWarrior;
@@ -165,6 +169,18 @@ public:
     void RemoveEnemies();
     void RemoveWarriors();
     void LockAllButtonS();
+
+    // --- Lanes ---
+    // The five rows allCubes1 .. allCubes5: each lane's cells and what is shown and
+    // hidden with them, row 1 first.
+    static constexpr int kLaneRowCount = 5;
+    using LaneRow = std::vector<Ref<SceneObject>>;
+    [[nodiscard]] std::array<LaneRow*, kLaneRowCount> GetLaneRows() noexcept {
+        return {&allCubes1, &allCubes2, &allCubes3, &allCubes4, &allCubes5};
+    }
+    [[nodiscard]] std::array<const LaneRow*, kLaneRowCount> GetLaneRows() const noexcept {
+        return {&allCubes1, &allCubes2, &allCubes3, &allCubes4, &allCubes5};
+    }
 
     // --- Wave plan and spawning ---
     void CreateEnemy();

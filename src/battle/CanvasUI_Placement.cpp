@@ -5,6 +5,7 @@
 #include "battle/CanvasUI.h"
 #include "battle/CountTextS.h"
 #include "battle/CubeS.h"
+#include "battle/UnitCatalogue.h"
 #include "menus/GiftPanelCode.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
@@ -38,13 +39,9 @@ void CanvasUI::SetBtCheck(const Ref<Button>& button, bool isNotPlay) {
 }
 
 int CanvasUI::GetCost() const {
-    const std::pair<const Ref<Warrior>*, int> costs[] = {
-        {&indianGirl, 50}, {&indianWarrior, 130}, {&indianArcher, 75}, {&indianKnife, 30},
-        {&baddyRifle, 400}, {&indianGirlTorch, 200}, {&barrels, 75}, {&fence, 10},
-    };
     if (!selectedWarrior) return 0;
-    for (const auto& [warriorTemplate, cost] : costs)
-        if (*warriorTemplate == selectedWarrior) return cost;
+    for (const DefenderEntry& entry : DefenderCatalogue())
+        if (this->*entry.warriorTemplate == selectedWarrior) return entry.cost;
     return 0;
 }
 

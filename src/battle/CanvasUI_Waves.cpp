@@ -6,6 +6,7 @@
 #include "battle/CanvasUI.h"
 #include "battle/CubeSCreateWarrior.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "platform/World.h"
 #include "units/EnemyS.h"
@@ -14,12 +15,10 @@ namespace sg {
 
 namespace {
 
-enum class Creature { CreatureSlug, Insect, Reptile, Cockroach, Juggernaut };
-
 // One row of the campaign's plan; a level plays the row whose range holds it.
 struct PlanRow {
     int lastLevel;  // zero-based, inclusive
-    std::vector<Creature> creatures;
+    std::vector<CreatureKind> creatures;
     double waitTime;  // seconds before the first wave
     float waveCountMax;
     int levelTime;  // seconds between later waves
@@ -30,7 +29,7 @@ struct PlanRow {
 };
 
 const std::array<PlanRow, 5>& Plan() {
-    using C = Creature;
+    using C = CreatureKind;
     static const std::array<PlanRow, 5> plan{{
         {1, {C::CreatureSlug}, 30.0, 8, 20, 1, 3, {0, 4}, {1, 5}},
         {5, {C::CreatureSlug, C::Insect}, 30.0, 10, 15, 1, 4, {4}, {5}},
@@ -51,21 +50,14 @@ const PlanRow& RowForLevel(int level) {
 }  // namespace
 
 void CanvasUI::CreateEnemyListByActiveLevel() {
-    const std::array<std::vector<Ref<SceneObject>>*, 5> rows{&allCubes1, &allCubes2, &allCubes3, &allCubes4, &allCubes5};
-    for (auto* row : rows) SetVisibleCubes(*row, true);
+    const std::array<LaneRow*, kLaneRowCount> rows = GetLaneRows();
+    for (const LaneRow* row : rows) SetVisibleCubes(*row, true);
     waveCount = 0.0f;
 
     const PlanRow& row = RowForLevel(activeLevel);
     listEnemySForCreate.clear();
-    for (Creature creature : row.creatures) {
-        switch (creature) {
-            case Creature::CreatureSlug: listEnemySForCreate.push_back(creatureSlug); break;
-            case Creature::Insect: listEnemySForCreate.push_back(insect); break;
-            case Creature::Reptile: listEnemySForCreate.push_back(reptile); break;
-            case Creature::Cockroach: listEnemySForCreate.push_back(cockroach); break;
-            case Creature::Juggernaut: listEnemySForCreate.push_back(juggernaut); break;
-        }
-    }
+    for (CreatureKind creature : row.creatures)
+        listEnemySForCreate.push_back(this->*GetCreatureEntry(creature).creatureTemplate);
     waitTime = row.waitTime;
     waveCountMax = row.waveCountMax;
     levelTime = row.levelTime;

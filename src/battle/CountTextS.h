@@ -10,9 +10,12 @@ class CountTextS final : public Behaviour<CountTextS> {
 public:
     static constexpr float kFadePerStep = 0.01f;
 
+private:
+    friend class Behaviour<CountTextS>;  // the base sees which hooks are filled
     void Start() override;
     void FixedStep() override;
 
+public:
     Ref<Text> lbl;
 };
 

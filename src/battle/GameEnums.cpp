@@ -1,5 +1,7 @@
-// Names of the shared enumerations.
+// Names of the shared enumerations; the defender kinds are named in their catalogue.
 #include "battle/GameEnums.h"
+
+#include "battle/UnitCatalogue.h"
 
 namespace sg {
 
@@ -13,16 +15,8 @@ std::string_view ToString(EWarType value) {
 }
 
 std::string_view ToString(EWarriorType value) {
-    switch (value) {
-        case EWarriorType::Warrior: return "Warrior";
-        case EWarriorType::Archer: return "Archer";
-        case EWarriorType::Worker: return "Worker";
-        case EWarriorType::Knife: return "Knife";
-        case EWarriorType::Rifle: return "Rifle";
-        case EWarriorType::GirlTorch: return "GirlTorch";
-        case EWarriorType::Barrel: return "Barrel";
-        case EWarriorType::Fence: return "Fence";
-    }
+    for (const DefenderEntry& entry : DefenderCatalogue())
+        if (entry.kind == value) return entry.name;
     return "?";
 }
 

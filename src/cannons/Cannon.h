@@ -20,9 +20,12 @@ public:
     static constexpr float kHideAfterSeconds = 5.0f;     // game time after a shot
     static constexpr double kBallLifeSeconds = 15.0;     // game time
 
+private:
+    friend class Behaviour<Cannon>;  // the base sees which hooks are filled
     void Start() override;      // makes and places the video button
     void FixedStep() override;  // hides the cannon 5 s after a shot
 
+public:
     Ref<CannonGun> cannonGun;  // the ball template: where every shot starts; stays put itself
     Ref<CanvasUI> canvasUI;
     Ref<Button> button;        // this cannon's video button, made when it starts

@@ -13,8 +13,11 @@ public:
     static constexpr float kReach = 1.5f;
     static constexpr float kBlow = 10000.0f;
 
+private:
+    friend class Behaviour<CannonGun>;  // the base sees which hooks are filled
     void FixedStep() override;
 
+public:
     Ref<CanvasUI> canvasUI;
 };
 

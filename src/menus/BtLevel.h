@@ -12,9 +12,11 @@ namespace sg {
 struct LevelInfo;
 
 class BtLevel final : public Behaviour<BtLevel> {
-public:
+private:
+    friend class Behaviour<BtLevel>;  // the base sees which hooks are filled
     void Start() override;
 
+public:
     Event<BtLevel*> OnLevelClick;
     Ref<Button> bt;
     Ref<Text> txt;

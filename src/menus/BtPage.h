@@ -10,9 +10,11 @@
 namespace sg {
 
 class BtPage final : public Behaviour<BtPage> {
-public:
+private:
+    friend class Behaviour<BtPage>;  // the base sees which hooks are filled
     void Start() override;
 
+public:
     Event<BtPage*> OnPageClick;
     std::shared_ptr<const Sprite> sprite;        // its page is not shown
     std::shared_ptr<const Sprite> spriteSelect;  // its page is shown

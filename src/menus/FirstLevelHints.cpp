@@ -3,6 +3,7 @@
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
+#include "battle/UnitCatalogue.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/World.h"
@@ -19,20 +20,6 @@ constexpr const char* kDefendHint = "A creature! Stop it with an archer or a war
 constexpr const char* kLockedHint = "Locked: this defender joins you in a later level.";
 
 constexpr int kFirstLevel = 0;
-
-const char* NounOf(EWarriorType kind) {
-    switch (kind) {
-        case EWarriorType::Warrior: return "warrior";
-        case EWarriorType::Archer: return "archer";
-        case EWarriorType::Worker: return "worker";
-        case EWarriorType::Knife: return "knife thrower";
-        case EWarriorType::Rifle: return "rifleman";
-        case EWarriorType::GirlTorch: return "torch girl";
-        case EWarriorType::Barrel: return "barrel";
-        case EWarriorType::Fence: return "fence";
-    }
-    return "defender";
-}
 
 }  // namespace
 
@@ -102,8 +89,10 @@ std::string FirstLevelHints::ChooseHint() const {
 
     if (lockedClickedAt_ && GetWorld().Now() - *lockedClickedAt_ < kLockedHintSeconds) return kLockedHint;
     if (!hasCollected_ && IsMushroomShown()) return kMushroomHint;
-    if (!hasPlaced_ && canvasUI->selectedWarrior)
-        return std::string(kPlaceHint) + NounOf(canvasUI->selectedWarrior->warriorType) + ".";
+    if (!hasPlaced_ && canvasUI->selectedWarrior) {
+        const std::string_view noun = GetDefenderEntry(canvasUI->selectedWarrior->warriorType).noun;
+        return std::string(kPlaceHint) + std::string(noun) + ".";
+    }
     if (!hasPlacedFighter_ && !canvasUI->enemies.empty()) return kDefendHint;
     return {};
 }

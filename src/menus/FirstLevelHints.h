@@ -24,9 +24,12 @@ class FirstLevelHints final : public Behaviour<FirstLevelHints> {
 public:
     static constexpr double kLockedHintSeconds = 4.0;  // wall clock
 
+private:
+    friend class Behaviour<FirstLevelHints>;  // the base sees which hooks are filled
     void Start() override;      // watches the shop strip and the taps on the field
     void FrameStep() override;  // shows the hint that fits the moment
 
+public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
     Ref<PauseMenu> pauseMenu;

@@ -10,9 +10,12 @@ class GiftPanelCode final : public Behaviour<GiftPanelCode> {
 public:
     static constexpr float kFadePerFrame = 0.05f;
 
+private:
+    friend class Behaviour<GiftPanelCode>;  // the base sees which hooks are filled
     void Start() override;
     void FrameStep() override;
 
+public:
     Ref<CanvasGroup> canvasGroup;
 
     void SetAlpha(float alpha);  // works before the component has started

@@ -17,9 +17,11 @@ class CanvasUI;
 class PauseMenu;
 
 class KeyboardControls final : public Behaviour<KeyboardControls> {
-public:
+private:
+    friend class Behaviour<KeyboardControls>;  // the base sees which hooks are filled
     void Start() override;  // starts listening to the keys
 
+public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
     Ref<PauseMenu> pauseMenu;

@@ -9,9 +9,11 @@
 namespace sg {
 
 class MusicManager final : public Behaviour<MusicManager> {
-public:
+private:
+    friend class Behaviour<MusicManager>;  // the base sees which hooks are filled
     void Start() override;
 
+public:
     std::shared_ptr<const AudioClip> clipBattle1;
     std::shared_ptr<const AudioClip> clipMain1;  // also heard on the levels screen
     std::shared_ptr<const AudioClip> clipShop1;

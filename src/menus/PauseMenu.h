@@ -14,10 +14,12 @@ class CanvasUI;
 class World;
 
 class PauseMenu final : public Behaviour<PauseMenu> {
-public:
+private:
+    friend class Behaviour<PauseMenu>;  // the base sees which hooks are filled
     void Start() override;      // attaches the buttons and listens to the box's answers
     void FrameStep() override;  // a battle that ended or restarted under a pause ends it
 
+public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
     Ref<SceneObject> pnlPause;  // the overlay with "RESUME" and "EXIT"

@@ -1,6 +1,8 @@
 // Animation state requests and their advance.
 #include "platform/Animator.h"
 
+#include <algorithm>
+
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 
@@ -27,6 +29,11 @@ void Animator::Request(std::string_view state) {
 AnimatorStateInfo Animator::CurrentState() const {
     if (states.empty()) return {};
     return {states[current_].name, normalizedTime_};
+}
+
+float Animator::GetShownPhase() const {
+    const AnimatorStateInfo state = CurrentState();
+    return IsCurrentStateLooping() ? state.Phase() : std::clamp(state.normalizedTime, 0.0f, 1.0f);
 }
 
 void Animator::Advance(float seconds) {

@@ -35,6 +35,10 @@ public:
     void Play(std::string_view state);
     void CrossFade(std::string_view state, float duration);
     [[nodiscard]] AnimatorStateInfo CurrentState() const;
+    [[nodiscard]] bool IsCurrentStateLooping() const noexcept { return states.empty() || states[current_].loop; }
+    // How far the current state is, as drawn: a looping state's phase in its cycle, a
+    // one-shot state's share of its clip, held at 1 once it has run out.
+    [[nodiscard]] float GetShownPhase() const;
 
     // Engine side: runs after the fixed step's FixedSteps.
     void Advance(float seconds);

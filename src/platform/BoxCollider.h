@@ -1,4 +1,4 @@
-// A box that ray casts can hit (placement cells, mushroom pickups).
+// A box that ray casts can hit: what a tap on the 3D field can reach.
 #pragma once
 
 #include <optional>

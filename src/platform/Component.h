@@ -16,13 +16,6 @@ class Component {
 public:
     virtual ~Component() = default;
 
-    // Lifecycle hooks. Start runs once, before the first FixedStep or FrameStep;
-    // FixedStep once per fixed step and FrameStep once per rendered frame, both only
-    // while the object is active in the tree.
-    virtual void Start() {}
-    virtual void FixedStep() {}
-    virtual void FrameStep() {}
-
     [[nodiscard]] SceneObject& GetObject() const noexcept { return *object_; }
     [[nodiscard]] Transform& GetTransform() const noexcept;
     [[nodiscard]] World& GetWorld() const noexcept;
@@ -39,6 +32,15 @@ public:
     [[nodiscard]] virtual bool HasFrameStep() const noexcept { return true; }
 
 protected:
+    // Lifecycle hooks, called by the world alone. Start runs once, before the first
+    // FixedStep or FrameStep; FixedStep once per fixed step and FrameStep once per
+    // rendered frame, both only while the object is active in the tree. A component
+    // class that fills them keeps them private and names its base a friend, so the
+    // base can tell which hooks it fills.
+    virtual void Start() {}
+    virtual void FixedStep() {}
+    virtual void FrameStep() {}
+
     Component() = default;
     // A copy belongs to no object until the engine attaches it, and has not started.
     Component(const Component&) {}
@@ -51,6 +53,10 @@ private:
     bool started_ = false;
 };
 
+// A hook that a class does not fill is the base's own: its member pointer is still
+// one of Component's.
+using ComponentHook = void (Component::*)();
+
 // Engine components (renderers, colliders, UI controls, audio sources, animators).
 template <class Derived>
 class EngineComponent : public Component {
@@ -59,10 +65,10 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     [[nodiscard]] bool HasFixedStep() const noexcept override {
-        return !std::is_same_v<decltype(&Derived::FixedStep), decltype(&Component::FixedStep)>;
+        return !std::is_same_v<decltype(&Derived::FixedStep), ComponentHook>;
     }
     [[nodiscard]] bool HasFrameStep() const noexcept override {
-        return !std::is_same_v<decltype(&Derived::FrameStep), decltype(&Component::FrameStep)>;
+        return !std::is_same_v<decltype(&Derived::FrameStep), ComponentHook>;
     }
 };
 
@@ -75,10 +81,10 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     [[nodiscard]] bool HasFixedStep() const noexcept override {
-        return !std::is_same_v<decltype(&Derived::FixedStep), decltype(&Component::FixedStep)>;
+        return !std::is_same_v<decltype(&Derived::FixedStep), ComponentHook>;
     }
     [[nodiscard]] bool HasFrameStep() const noexcept override {
-        return !std::is_same_v<decltype(&Derived::FrameStep), decltype(&Component::FrameStep)>;
+        return !std::is_same_v<decltype(&Derived::FrameStep), ComponentHook>;
     }
 };
 

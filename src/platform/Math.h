@@ -17,7 +17,8 @@ inline constexpr Vector3 kWorldRight{1.0f, 0.0f, 0.0f};
 
 inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
 
-// Rotation about the world up axis; half-turns come out exact, so lanes keep their x.
+// Rotation about the world up axis; half-turns come out exact, so an object turned
+// about keeps its x exactly.
 Quaternion YawRotation(float degrees);
 
 // Rotation whose forward axis points along `forward` and whose up axis stays as close

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -17,15 +18,44 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// One stroke of a glyph, in the glyph's square from -1 to 1 (x right, y down).
+struct GlyphStroke {
+    enum class Kind { Rect, RoundedRect, Circle, Ellipse, Triangle, Fan, Line, Arc };
+    // The sprite's detail colour, its main colour, or the stroke's own (whose alpha is
+    // taken times the main colour's).
+    enum class Ink { Detail, Main, Own };
+
+    Kind kind = Kind::Fan;
+    // Rect and RoundedRect: the top-left corner; Circle, Ellipse and Arc: the centre;
+    // Line: its two ends; Triangle and Fan: the corners.
+    std::vector<Vector2> points;
+    Vector2 size{0.0f};  // Rect, RoundedRect: width and height; Ellipse: the radii; Circle, Arc: the radius in x
+    float width = 0.0f;  // Line, Arc: the thickness; RoundedRect: the corners' radius
+    float fromRadians = 0.0f, toRadians = 0.0f;  // Ellipse, Arc: the part drawn
+    float growPoints = 0.0f;  // drawn this many points larger all round: an outline under the next stroke
+    Ink ink = Ink::Detail;
+    Color own;
+};
+
+// A picture made of strokes, drawn over one another in order.
+struct Glyph {
+    std::vector<GlyphStroke> strokes;
+};
+
 // Pictures are drawn from code: a shape, a fill colour and an optional icon.
-enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Mushroom, Play, Cannon, Video, Share, Arrow, Unit, Frame };
+enum class SpriteShape {
+    Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Play, Video, Share, Arrow, Frame,
+    Glyph,      // the sprite's glyph alone
+    GlyphIcon,  // the sprite's glyph on a plate, as the icons
+};
 
 struct Sprite {
     std::string name;
     SpriteShape shape = SpriteShape::RoundedRectangle;
     Color color;
     Color detail{0.1f, 0.1f, 0.1f, 1.0f};  // icon strokes, outlines
-    int variant = 0;                         // which unit, which arrow direction
+    int variant = 0;                         // which arrow direction
+    std::shared_ptr<const Glyph> glyph = nullptr;  // what Glyph and GlyphIcon draw
 };
 
 // Marks a screen-space root: its subtree is the user interface.
@@ -101,7 +131,7 @@ private:
     float maximum_ = 1.0f;
 };
 
-// An area (the battle field) that forwards raw pointer events with their position.
+// An area (a 3D field under the UI) that forwards raw pointer events with their position.
 class PointerArea final : public EngineComponent<PointerArea> {
 public:
     Event<Vector2> onPointerDown;

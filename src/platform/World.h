@@ -113,6 +113,9 @@ public:
     void RunEventFrame(const std::function<void()>& event = {});
     void QueuePointer(PointerEvent event) { pendingPointer_.push_back(event); }
     void QueueKey(Key key);
+    // One component's FixedStep alone, outside any frame (no Starts, no animators, no
+    // destructions): for tests that step a single unit by hand.
+    void RunFixedStepOf(Component& component) { component.FixedStep(); }
 
     // --- Services ---
     [[nodiscard]] Time& GetTime() noexcept { return time_; }

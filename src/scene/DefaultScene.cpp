@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "scene/Poses.h"
 #include "scene/SceneBuild.h"
 #include "scene/SceneLayout.h"
 
@@ -46,5 +47,7 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildAds(build);
     return canvasUI;
 }
+
+FigureStyle GetSceneFigureStyle() { return {&GetScenePoser(), layout::kCellStepZ, layout::kFirstCellZ}; }
 
 }  // namespace sg

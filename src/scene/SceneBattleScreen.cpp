@@ -4,23 +4,25 @@
 // Layout at 1280 x 720: the top band holds the counters, the field shows between it
 // and the shop strip (no cell lies below y 500), and the strip's eight buttons run
 // left to right in the order of the controller's `buttons`.
-#include <array>
+#include <span>
 #include <string>
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/CountTextS.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/Audio.h"
+#include "platform/SoundCue.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "platform/ads/DisplayAdNetwork.h"
 #include "scene/SceneAudio.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneGlyphs.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneUi.h"
-#include "scene/SoundCue.h"
-#include "scene/UnitModels.h"
-#include "units/Warrior.h"
+#include "scene/UnitLooks.h"
 
 namespace sg {
 
@@ -38,36 +40,11 @@ constexpr Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr float kBandY = layout::kHudHeight * 0.5f;
 constexpr float kStripY = (layout::kShopStripTop + 720.0f) * 0.5f;
 // The buttons sit above the banner's strip, so a banner ad never hides a cost.
-constexpr float kShopButtonsY = (layout::kShopStripTop + 720.0f - layout::kAdBannerHeight) * 0.5f;
+constexpr float kShopButtonsY = (layout::kShopStripTop + 720.0f - kBannerHeightPoints) * 0.5f;
 
-struct ShopEntry {
-    Ref<Button> CanvasUI::*button;
-    Ref<Warrior> CanvasUI::*warrior;
-    const char* name;   // scene object of the button
-    const char* title;  // what the player reads
-    int cost;           // as the controller charges it
-};
-
-// The shop strip, left to right; also the order of `buttons`, which decides what each
-// level unlocks.
-const std::array<ShopEntry, 8> kShop{{
-    {&CanvasUI::btIndianGirl, &CanvasUI::indianGirl, "btIndianGirl", "Worker", 50},
-    {&CanvasUI::btIndianWarrior, &CanvasUI::indianWarrior, "btIndianWarrior", "Warrior", 130},
-    {&CanvasUI::btIndianArcher, &CanvasUI::indianArcher, "btIndianArcher", "Archer", 75},
-    {&CanvasUI::btIndianKnife, &CanvasUI::indianKnife, "btIndianKnife", "Knives", 30},
-    {&CanvasUI::btFence, &CanvasUI::fence, "btFence", "Fence", 10},
-    {&CanvasUI::btBarrel, &CanvasUI::barrels, "btBarrel", "Barrel", 75},
-    {&CanvasUI::btIndianGirlTorch, &CanvasUI::indianGirlTorch, "btIndianGirlTorch", "Torch", 200},
-    {&CanvasUI::btBaddyRifle, &CanvasUI::baddyRifle, "btBaddyRifle", "Rifle", 400},
-}};
-
-// Ink on light plates, white on dark ones.
-Color GlyphOn(Color plate) {
-    const float lightness = 0.2126f * plate.r + 0.7152f * plate.g + 0.0722f * plate.b;
-    return lightness > 0.5f ? kInk : kWhite;
+std::shared_ptr<const Sprite> MushroomIcon() {
+    return MakeGlyphSprite("mushroom", SpriteShape::Glyph, kCap, kInk, glyphs::Mushroom());
 }
-
-std::shared_ptr<const Sprite> MushroomIcon() { return MakeSprite("mushroom", SpriteShape::Mushroom, kCap, kInk); }
 
 void BuildFieldArea(SceneObject& game, CanvasUI& canvasUI) {
     // Under everything else on the screen: a tap reaches it only where nothing else is.
@@ -124,23 +101,21 @@ void BuildTopBand(SceneObject& game, CanvasUI& canvasUI) {
     canvasUI.btHomeGame = exit;
 }
 
-ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const ShopEntry& entry, float x) {
+ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const DefenderEntry& entry, float x) {
     const float y = kShopButtonsY;
-    SceneObject& object = MakeElement(strip, entry.name, {x, y}, {layout::kShopButtonWidth, layout::kShopButtonHeight});
-    object.Add<Image>().sprite = MakeSprite(entry.name, SpriteShape::RoundedRectangle, kParchment, kInk);
+    const std::string name(entry.buttonName);
+    SceneObject& object = MakeElement(strip, name, {x, y}, {layout::kShopButtonWidth, layout::kShopButtonHeight});
+    object.Add<Image>().sprite = MakeSprite(name, SpriteShape::RoundedRectangle, kParchment, kInk);
     Button& button = object.Add<Button>();
     ButtonS& decoration = object.Add<ButtonS>();
     decoration.bt = button;
 
     // The caption is the first text: the kind's name, then its cost below the picture.
-    Text& title = MakeText(object, "title", {x, y - 37.0f}, {124.0f, 22.0f}, entry.title, 17.0f, kInk);
+    Text& title = MakeText(object, "title", {x, y - 37.0f}, {124.0f, 22.0f},
+                           std::string(GetDefenderLooks(entry.kind).stripTitle), 17.0f, kInk);
     title.bold = true;
-    const Ref<Warrior>& warrior = canvasUI.*entry.warrior;
-    const EWarriorType type = warrior ? warrior->warriorType : EWarriorType::Worker;
-    const Color color = models::DefenderColor(type);
-    decoration.img = MakeImage(object, "img", {x, y - 2.0f}, {66.0f, 50.0f},
-                               MakeSprite(std::string(entry.name) + "Picture", SpriteShape::Unit, color, GlyphOn(color),
-                                          static_cast<int>(type)));
+    decoration.img =
+        MakeImage(object, "img", {x, y - 2.0f}, {66.0f, 50.0f}, MakeDefenderPicture(name + "Picture", entry.kind));
     MakeImage(object, "imgCost", {x - 26.0f, y + 36.0f}, {24.0f, 24.0f}, MushroomIcon());
     Text& cost = MakeText(object, "txt", {x + 12.0f, y + 36.0f}, {60.0f, 26.0f}, std::to_string(entry.cost), 22.0f, kInk);
     cost.bold = true;
@@ -166,10 +141,13 @@ ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const ShopEntry
 void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI) {
     SceneObject& strip = MakePanel(game, "shopStrip", {640.0f, kStripY}, {1280.0f, 720.0f - layout::kShopStripTop},
                                    {0.30f, 0.20f, 0.12f, 0.92f}, false);
-    const float first = 640.0f - layout::kShopButtonPitch * 3.5f;
-    for (std::size_t i = 0; i < kShop.size(); ++i) {
+    // Left to right in the shop's order, which is also the order of `buttons`: it
+    // decides what each level unlocks.
+    const std::span<const DefenderEntry* const> shop = DefendersInShopOrder();
+    const float first = 640.0f - layout::kShopButtonPitch * (static_cast<float>(shop.size() - 1) * 0.5f);
+    for (std::size_t i = 0; i < shop.size(); ++i) {
         const float x = first + layout::kShopButtonPitch * static_cast<float>(i);
-        canvasUI.buttons.emplace_back(BuildShopButton(strip, canvasUI, kShop[i], x));
+        canvasUI.buttons.emplace_back(BuildShopButton(strip, canvasUI, *shop[i], x));
     }
 }
 

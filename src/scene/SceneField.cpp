@@ -28,7 +28,7 @@ constexpr Color kPalisade{0.50f, 0.34f, 0.20f, 1.0f};
 constexpr float kTileSize = 1.8f;  // the drawn tile; the gap shows the path between cells
 constexpr float kTileHeight = 0.06f;
 
-Shape FlatBox(Vector3 centre, Vector3 size, Color color) { return Shape{ShapeKind::Box, centre, size, color, ShapePart::Body}; }
+Shape FlatBox(Vector3 centre, Vector3 size, Color color) { return Shape{ShapeKind::Box, centre, size, color}; }
 
 void BuildGround(World& world, SceneObject& field) {
     // Wide enough to fill the whole view of the camera, corners included.
@@ -100,7 +100,7 @@ private:
     std::uint32_t state_ = 20240611u;
 };
 
-Shape Round(Vector3 centre, Vector3 size, Color color) { return Shape{ShapeKind::Sphere, centre, size, color, ShapePart::Body}; }
+Shape Round(Vector3 centre, Vector3 size, Color color) { return Shape{ShapeKind::Sphere, centre, size, color}; }
 
 std::vector<Shape> Tree(float height, bool pine) {
     std::vector<Shape> shapes{Shape{ShapeKind::Cylinder, {0.0f, height * 0.2f, 0.0f}, {0.3f, height * 0.4f, 0.3f}, kTrunk}};
@@ -152,8 +152,8 @@ void BuildField(SceneBuild& build) {
     BuildGround(world, build.field);
     BuildScenery(world, build.field);
 
-    std::vector<Ref<SceneObject>>* rows[] = {&canvasUI.allCubes1, &canvasUI.allCubes2, &canvasUI.allCubes3,
-                                             &canvasUI.allCubes4, &canvasUI.allCubes5};
+    const auto rows = canvasUI.GetLaneRows();
+    static_assert(layout::kRowX.size() == CanvasUI::kLaneRowCount);
     for (std::size_t index = 0; index < layout::kRowX.size(); ++index) {
         const int rowNumber = static_cast<int>(index) + 1;
         const float x = layout::kRowX[index];

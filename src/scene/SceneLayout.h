@@ -40,7 +40,6 @@ inline constexpr float kCameraFieldOfView = 30.0f;   // vertical, degrees
 // --- Battle screen (points, 1280 x 720) ---
 inline constexpr float kHudHeight = 84.0f;          // top band: count, wave bar, video, exit
 inline constexpr float kShopStripTop = 580.0f;      // the shop strip fills the rest below
-inline constexpr float kAdBannerHeight = 40.0f;     // kept free at the bottom for a banner ad
 inline constexpr float kShopButtonWidth = 132.0f;
 inline constexpr float kShopButtonHeight = 96.0f;
 inline constexpr float kShopButtonPitch = 142.0f;   // centre to centre

@@ -1,24 +1,27 @@
 // The scene's menus: the main, levels and shop screens, the message box over every
 // screen and the loading panel over everything of the game.
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "battle/CanvasUI.h"
+#include "battle/UnitCatalogue.h"
 #include "menus/BtLevel.h"
 #include "menus/BtPage.h"
 #include "menus/GiftPanelCode.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneGlyphs.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneUi.h"
+#include "scene/UnitLooks.h"
 #include "scene/UnitTable.h"
-#include "units/Warrior.h"
 
 namespace sg {
 
@@ -64,6 +67,10 @@ SceneObject& MakeScreen(SceneObject& parent, std::string name, Color color) {
 
 std::shared_ptr<const Sprite> Plate(std::string name, Color color) {
     return MakeSprite(std::move(name), SpriteShape::RoundedRectangle, color, kOutline);
+}
+
+std::shared_ptr<const Sprite> MushroomSprite() {
+    return MakeGlyphSprite("mushroom", SpriteShape::Glyph, kMushroomCap, kOutline, glyphs::Mushroom());
 }
 
 Text& Caption(Button& button) { return *button.GetCaption(); }
@@ -116,7 +123,7 @@ void BuildMainScreen(SceneBuild& build) {
 
     MakeImage(screen, "ground", {kCentreX, 660.0f}, {kScreenWidth, 120.0f},
               MakeSprite("ground", SpriteShape::Rectangle, kMenuBand));
-    const auto mushroom = MakeSprite("mushroom", SpriteShape::Mushroom, kMushroomCap, kOutline);
+    const auto mushroom = MushroomSprite();
     MakeImage(screen, "mushroomLeft", {250.0f, 112.0f}, {110.0f, 110.0f}, mushroom);
     MakeImage(screen, "mushroomRight", {1030.0f, 112.0f}, {110.0f, 110.0f}, mushroom);
     MakeTitle(screen, "SHROOMGUARD", 112.0f, 80.0f);
@@ -221,66 +228,6 @@ void BuildLevelsScreen(SceneBuild& build) {
 
 // ---------------------------------------------------------------- shop screen
 
-struct DefenderEntry {
-    EWarriorType kind;
-    const char* name;
-    const char* does;
-    Color color;
-};
-
-// In the order of the shop strip, each in its colour on the field and on the strip.
-constexpr std::array<DefenderEntry, 8> kDefenderEntries{{
-    {EWarriorType::Worker, "Worker", "A mushroom every 30 s; tap it for 90.", {0.94f, 0.89f, 0.26f, 1.0f}},
-    {EWarriorType::Warrior, "Warrior", "Axe fighter: holds the lane and strikes up close.", {0.0f, 0.45f, 0.70f, 1.0f}},
-    {EWarriorType::Archer, "Archer", "Shoots arrows up to five cells ahead.", {0.0f, 0.62f, 0.45f, 1.0f}},
-    {EWarriorType::Knife, "Knife thrower", "Cheap blade; keep it behind a wall.", {0.34f, 0.71f, 0.91f, 1.0f}},
-    {EWarriorType::Fence, "Fence", "Blocks the lane and holds creatures up.", {0.78f, 0.60f, 0.38f, 1.0f}},
-    {EWarriorType::Barrel, "Barrel", "A wall until lit; then it scorches and explodes.", {0.58f, 0.35f, 0.17f, 1.0f}},
-    {EWarriorType::GirlTorch, "Torch girl", "Torch fighter; lights barrels ahead.", {0.80f, 0.47f, 0.65f, 1.0f}},
-    {EWarriorType::Rifle, "Rifleman", "Heavy shots up to five cells ahead.", {0.32f, 0.32f, 0.38f, 1.0f}},
-}};
-
-struct CreatureEntry {
-    std::string_view field;
-    const char* name;
-    const char* does;
-    Color color;
-};
-
-// In the order of the unit table, each in the colour of its model. Picture variants 8 to
-// 12 are the creatures' glyphs.
-constexpr std::array<CreatureEntry, 5> kCreatureEntries{{
-    {"cockroach", "Cockroach", "Hard shell, but it burns.", {0.40f, 0.23f, 0.11f, 1.0f}},
-    {"insect", "Insect", "Fragile, but quick to strike.", {0.90f, 0.62f, 0.0f, 1.0f}},
-    {"juggernaut", "Juggernaut", "Huge and slow to fall.", {0.42f, 0.46f, 0.55f, 1.0f}},
-    {"reptile", "Reptile", "Scaly and stubborn.", {0.84f, 0.37f, 0.0f, 1.0f}},
-    {"creatureSlug", "Creature slug", "Slow and soft: the first foe.", {0.74f, 0.80f, 0.40f, 1.0f}},
-}};
-constexpr int kFirstCreatureVariant = 8;
-
-Ref<Warrior> TemplateOf(const CanvasUI& ui, EWarriorType kind) {
-    switch (kind) {
-        case EWarriorType::Warrior: return ui.indianWarrior;
-        case EWarriorType::Archer: return ui.indianArcher;
-        case EWarriorType::Worker: return ui.indianGirl;
-        case EWarriorType::Knife: return ui.indianKnife;
-        case EWarriorType::Rifle: return ui.baddyRifle;
-        case EWarriorType::GirlTorch: return ui.indianGirlTorch;
-        case EWarriorType::Barrel: return ui.barrels;
-        case EWarriorType::Fence: return ui.fence;
-    }
-    return nullptr;
-}
-
-// The controller's own price list, so the almanac never disagrees with the shop strip.
-int CostOf(CanvasUI& ui, EWarriorType kind) {
-    const Ref<Warrior> selected = ui.selectedWarrior;
-    ui.selectedWarrior = TemplateOf(ui, kind);
-    const int cost = ui.GetCost();
-    ui.selectedWarrior = selected;
-    return cost;
-}
-
 std::string Number(float value) {
     char text[16];
     std::snprintf(text, sizeof text, "%.0f", value);
@@ -315,38 +262,38 @@ std::string GuardLine(const CreatureValues& values) {
     return line;
 }
 
-void MakeDefenderCard(SceneObject& screen, CanvasUI& ui, const DefenderEntry& entry, Vector2 centre) {
+void MakeDefenderCard(SceneObject& screen, const DefenderEntry& entry, Vector2 centre) {
     constexpr float kWidth = 300.0f, kHeight = 128.0f;
-    const std::string id = "almanac" + std::string(ToString(entry.kind));
+    const std::string id = "almanac" + std::string(entry.name);
     SceneObject& card = MakeElement(screen, id, centre, {kWidth, kHeight});
     card.Add<Image>().sprite = Plate("card", kCard);
-    MakeImage(card, id + "Picture", {centre.x - 100.0f, centre.y}, {84.0f, 84.0f},
-              MakeSprite(id, SpriteShape::Unit, entry.color, kWhite, static_cast<int>(entry.kind)));
+    MakeImage(card, id + "Picture", {centre.x - 100.0f, centre.y}, {84.0f, 84.0f}, MakeDefenderPicture(id, entry.kind));
     const float textX = centre.x + 44.0f;
     constexpr float kTextWidth = 196.0f;
-    MakeText(card, id + "Name", {textX, centre.y - 42.0f}, {kTextWidth, 26.0f}, entry.name, 21.0f, kCream, TextAlign::Left)
+    MakeText(card, id + "Name", {textX, centre.y - 42.0f}, {kTextWidth, 26.0f}, TitleOf(entry.noun), 21.0f, kCream,
+             TextAlign::Left)
         .bold = true;
     const DefenderValues& values = GetDefenderValues(entry.kind);
     MakeText(card, id + "Stats", {textX, centre.y - 16.0f}, {kTextWidth, 22.0f},
-             "Cost " + std::to_string(CostOf(ui, entry.kind)) + "   Energy " + Number(values.energy), 16.0f, kPrimary,
-             TextAlign::Left);
-    MakeText(card, id + "Does", {textX, centre.y + 28.0f}, {kTextWidth, 52.0f}, entry.does, 15.0f, kSoftText,
-             TextAlign::Left);
+             "Cost " + std::to_string(entry.cost) + "   Energy " + Number(values.energy), 16.0f, kPrimary, TextAlign::Left);
+    MakeText(card, id + "Does", {textX, centre.y + 28.0f}, {kTextWidth, 52.0f},
+             std::string(GetDefenderLooks(entry.kind).almanacText), 15.0f, kSoftText, TextAlign::Left);
 }
 
-void MakeCreatureCard(SceneObject& screen, const CreatureEntry& entry, int variant, Vector2 centre) {
+void MakeCreatureCard(SceneObject& screen, const CreatureEntry& entry, Vector2 centre) {
     constexpr float kWidth = 236.0f, kHeight = 218.0f;
     constexpr float kTextWidth = 220.0f;
-    const std::string id = "almanac" + std::string(entry.field);
+    const std::string id = "almanac" + std::string(entry.templateName);
     SceneObject& card = MakeElement(screen, id, centre, {kWidth, kHeight});
     card.Add<Image>().sprite = Plate("card", kCard);
-    MakeImage(card, id + "Picture", {centre.x, centre.y - 66.0f}, {72.0f, 72.0f},
-              MakeSprite(id, SpriteShape::Unit, entry.color, kWhite, variant));
-    MakeText(card, id + "Name", {centre.x, centre.y - 14.0f}, {kTextWidth, 26.0f}, entry.name, 20.0f, kCream).bold = true;
-    const CreatureValues& values = GetCreatureValues(entry.field);
+    MakeImage(card, id + "Picture", {centre.x, centre.y - 66.0f}, {72.0f, 72.0f}, MakeCreaturePicture(id, entry.kind));
+    MakeText(card, id + "Name", {centre.x, centre.y - 14.0f}, {kTextWidth, 26.0f}, TitleOf(entry.noun), 20.0f, kCream)
+        .bold = true;
+    const CreatureValues& values = GetCreatureValues(entry.kind);
     MakeText(card, id + "Stats", {centre.x, centre.y + 12.0f}, {kTextWidth, 22.0f}, "Energy " + Number(values.energy),
              16.0f, kPrimary);
-    MakeText(card, id + "Does", {centre.x, centre.y + 38.0f}, {kTextWidth, 22.0f}, entry.does, 15.0f, kSoftText);
+    MakeText(card, id + "Does", {centre.x, centre.y + 38.0f}, {kTextWidth, 22.0f},
+             std::string(GetCreatureLooks(entry.kind).almanacText), 15.0f, kSoftText);
     MakeText(card, id + "Guards", {centre.x, centre.y + 78.0f}, {kTextWidth, 44.0f}, GuardLine(values), 14.0f,
              kSoftText);
 }
@@ -361,20 +308,25 @@ void BuildShopScreen(SceneBuild& build) {
 
     MakeText(screen, "defendersHeader", {kCentreX, 106.0f}, {1100.0f, 28.0f},
              "DEFENDERS: hired with mushrooms from the strip under the field", 20.0f, kCream);
+    // Two rows of four cards fill the room above the creatures; more kinds need a new layout.
+    constexpr std::size_t kDefenderColumns = 4;
     constexpr float kDefenderPitch = 310.0f;
     constexpr float kDefenderRowY[] = {190.0f, 328.0f};
-    for (std::size_t i = 0; i < kDefenderEntries.size(); ++i) {
-        const float column = static_cast<float>(i % 4) - 1.5f;
-        MakeDefenderCard(screen, ui, kDefenderEntries[i], {kCentreX + kDefenderPitch * column, kDefenderRowY[i / 4]});
+    const std::span<const DefenderEntry* const> defenders = DefendersInShopOrder();
+    assert(defenders.size() <= kDefenderColumns * std::size(kDefenderRowY) && "SceneMenus: no room for another card");
+    for (std::size_t i = 0; i < defenders.size(); ++i) {
+        const float column = static_cast<float>(i % kDefenderColumns) - 1.5f;
+        const float y = kDefenderRowY[i / kDefenderColumns];
+        MakeDefenderCard(screen, *defenders[i], {kCentreX + kDefenderPitch * column, y});
     }
 
     MakeText(screen, "creaturesHeader", {kCentreX, 424.0f}, {1100.0f, 28.0f},
              "CREATURES: they come down the lanes from the right", 20.0f, kCream);
     constexpr float kCreaturePitch = 246.0f;
-    for (std::size_t i = 0; i < kCreatureEntries.size(); ++i) {
+    const std::span<const CreatureEntry> creatures = CreatureCatalogue();
+    for (std::size_t i = 0; i < creatures.size(); ++i) {
         const float column = static_cast<float>(i) - 2.0f;
-        MakeCreatureCard(screen, kCreatureEntries[i], kFirstCreatureVariant + static_cast<int>(i),
-                         {kCentreX + kCreaturePitch * column, 567.0f});
+        MakeCreatureCard(screen, creatures[i], {kCentreX + kCreaturePitch * column, 567.0f});
     }
 }
 
@@ -412,7 +364,7 @@ void BuildMessageBox(SceneBuild& build) {
 void BuildLoadingPanel(SceneBuild& build) {
     SceneObject& panel = MakeScreen(build.overlays, "pnlLoading", kMenuBand);
     MakeImage(panel, "loadingMushroom", {kCentreX, 250.0f}, {130.0f, 130.0f},
-              MakeSprite("mushroom", SpriteShape::Mushroom, kMushroomCap, kOutline));
+              MushroomSprite());
     MakeText(panel, "loadingTitle", {kCentreX, 380.0f}, {900.0f, 80.0f}, "SHROOMGUARD", 64.0f, kCream).bold = true;
     MakeText(panel, "loadingText", {kCentreX, 460.0f}, {600.0f, 40.0f}, "LOADING...", 28.0f, kSoftText);
     panel.SetActive(false);

@@ -10,6 +10,11 @@ std::shared_ptr<const Sprite> MakeSprite(std::string name, SpriteShape shape, Co
     return std::make_shared<const Sprite>(Sprite{std::move(name), shape, color, detail, variant});
 }
 
+std::shared_ptr<const Sprite> MakeGlyphSprite(std::string name, SpriteShape shape, Color color, Color detail,
+                                              std::shared_ptr<const Glyph> glyph) {
+    return std::make_shared<const Sprite>(Sprite{std::move(name), shape, color, detail, 0, std::move(glyph)});
+}
+
 SceneObject& MakeElement(SceneObject& parent, std::string name, Vector2 centre, Vector2 size) {
     SceneObject& object = parent.GetWorld().CreateObject(std::move(name), &parent);
     object.GetTransform().SetPosition({centre.x, centre.y, 0.0f});

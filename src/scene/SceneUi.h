@@ -13,6 +13,9 @@ class SceneObject;
 
 std::shared_ptr<const Sprite> MakeSprite(std::string name, SpriteShape shape, Color color,
                                          Color detail = {0.1f, 0.1f, 0.1f, 1.0f}, int variant = 0);
+// A Glyph or GlyphIcon sprite.
+std::shared_ptr<const Sprite> MakeGlyphSprite(std::string name, SpriteShape shape, Color color, Color detail,
+                                              std::shared_ptr<const Glyph> glyph);
 
 // An element: an object with a UIRect, placed at a screen point under its parent.
 SceneObject& MakeElement(SceneObject& parent, std::string name, Vector2 centre, Vector2 size);

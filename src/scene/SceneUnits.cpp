@@ -1,18 +1,24 @@
 // The unit templates: five creatures, eight defenders with their child effects, the
 // health bar and the big explosion, all under the inactive template holder.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/CanvasUI.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/BoxCollider.h"
 #include "platform/Model.h"
+#include "platform/SoundCue.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "scene/Poses.h"
 #include "scene/SceneAudio.h"
 #include "scene/SceneBuild.h"
 #include "scene/SceneUi.h"
-#include "scene/SoundCue.h"
+#include "scene/UnitLooks.h"
 #include "scene/UnitModels.h"
 #include "scene/UnitTable.h"
 #include "units/ArrowS.h"
@@ -62,8 +68,14 @@ EnergyBar& BuildEnergyBar(SceneBuild& build) {
     return bar;
 }
 
-EnemyS& BuildCreature(SceneBuild& build, const CreatureValues& values, EnergyBar& energyBar) {
-    SceneObject& object = build.world.CreateObject(std::string(values.field), &build.templates);
+// A figure's poses ride on its object, where the renderer's poser finds them.
+void AddPoses(SceneObject& object, std::vector<StatePose> poses) {
+    if (!poses.empty()) object.Add<PoseTable>().poses = std::move(poses);
+}
+
+EnemyS& BuildCreature(SceneBuild& build, const CreatureEntry& entry, EnergyBar& energyBar) {
+    const CreatureValues& values = GetCreatureValues(entry.kind);
+    SceneObject& object = build.world.CreateObject(std::string(entry.templateName), &build.templates);
     object.GetTransform().SetPosition(kTemplatePosition);  // facing +z: walking takes it to the lose line
     EnemyS& enemy = object.Add<EnemyS>();
     enemy.energyBar = energyBar;
@@ -83,37 +95,14 @@ EnemyS& BuildCreature(SceneBuild& build, const CreatureValues& values, EnergyBar
     enemy.deadAnim = values.deadAnim;
     AddStates(object, values.states);
     Model& model = object.Add<Model>();
-    model.shapes = models::Creature(values.field);
-    model.poses = models::CreaturePoses(values.field);
+    model.shapes = models::Creature(entry.kind);
+    AddPoses(object, models::CreaturePoses(entry.kind));
     enemy.flameEffect = AddChild(object, "flameEffect", {0.0f, 0.0f, 0.0f}, models::CreatureFlame(values.energyHeight));
     return enemy;
 }
 
-std::shared_ptr<const AudioClip> AttackClipOf(EWarriorType warriorType) {
-    switch (warriorType) {
-        case EWarriorType::Warrior: return GetSceneSound(SceneSound::AxeChop);
-        case EWarriorType::Archer: return GetSceneSound(SceneSound::BowShot);
-        case EWarriorType::Knife: return GetSceneSound(SceneSound::KnifeThrow);
-        case EWarriorType::Rifle: return GetSceneSound(SceneSound::RifleShot);
-        case EWarriorType::GirlTorch: return GetSceneSound(SceneSound::TorchSwing);
-        case EWarriorType::Worker:
-        case EWarriorType::Barrel:
-        case EWarriorType::Fence: return nullptr;  // they strike nothing
-    }
-    return nullptr;
-}
-
-std::shared_ptr<const AudioClip> DeathClipOf(EWarriorType warriorType) {
-    switch (warriorType) {
-        case EWarriorType::Fence: return GetSceneSound(SceneSound::FenceBreak);
-        // A beaten barrel vanishes at once, and its source with it: no sound would be heard.
-        case EWarriorType::Barrel: return nullptr;
-        case EWarriorType::Warrior:
-        case EWarriorType::Rifle: return GetSceneSound(SceneSound::DefenderDeathDeep);
-        case EWarriorType::Worker:
-        case EWarriorType::GirlTorch: return GetSceneSound(SceneSound::DefenderDeathHigh);
-        default: return GetSceneSound(SceneSound::DefenderDeath);
-    }
+std::shared_ptr<const AudioClip> SoundOf(const std::optional<SceneSound>& sound) {
+    return sound ? GetSceneSound(*sound) : nullptr;
 }
 
 void AddArrow(SceneObject& archer, Warrior& warrior) {
@@ -133,8 +122,10 @@ void AddMushroom(SceneObject& worker, Warrior& warrior) {
     warrior.mushroomS = mushroom;
 }
 
-Warrior& BuildDefender(SceneBuild& build, const DefenderValues& values, EnergyBar& energyBar) {
-    SceneObject& object = build.world.CreateObject(std::string(values.field), &build.templates);
+Warrior& BuildDefender(SceneBuild& build, const DefenderEntry& entry, EnergyBar& energyBar) {
+    const DefenderValues& values = GetDefenderValues(entry.kind);
+    const DefenderLooks& looks = GetDefenderLooks(entry.kind);
+    SceneObject& object = build.world.CreateObject(std::string(entry.templateName), &build.templates);
     // Facing the creatures (-z); a copy keeps this rotation.
     object.GetTransform().SetPositionAndRotation(kTemplatePosition, YawRotation(180.0f));
     Warrior& warrior = object.Add<Warrior>();
@@ -147,13 +138,13 @@ Warrior& BuildDefender(SceneBuild& build, const DefenderValues& values, EnergyBa
     warrior.power = values.power;
     warrior.warriorType = values.warriorType;
     warrior.energy = values.energy;
-    warrior.clipAttack = AttackClipOf(values.warriorType);
-    warrior.clipDead = DeathClipOf(values.warriorType);
+    warrior.clipAttack = SoundOf(looks.attackSound);
+    warrior.clipDead = SoundOf(looks.deathSound);
     AddEffectSource(object);
     if (!values.states.empty()) AddStates(object, values.states);
     Model& model = object.Add<Model>();
     model.shapes = models::Defender(values.warriorType);
-    model.poses = models::DefenderPoses(values.warriorType);
+    AddPoses(object, models::DefenderPoses(values.warriorType));
 
     switch (values.warriorType) {
         case EWarriorType::Archer: AddArrow(object, warrior); break;
@@ -182,7 +173,7 @@ SceneObject& BuildBigExplosion(SceneBuild& build) {
     AddStates(object, blast);
     Model& model = object.Add<Model>();
     model.shapes = models::BigExplosion();
-    model.poses = models::ExplosionPoses();
+    AddPoses(object, models::ExplosionPoses());
     SceneObject& reach = build.world.CreateObject("blastReach", &object);
     reach.Add<Model>().shapes = models::BlastReach();
     SoundCue& cue = object.Add<SoundCue>();
@@ -197,22 +188,10 @@ void BuildUnits(SceneBuild& build) {
     CanvasUI& ui = build.canvasUI;
     EnergyBar& energyBar = BuildEnergyBar(build);
 
-    Ref<EnemyS>* creatures[] = {&ui.cockroach, &ui.insect, &ui.juggernaut, &ui.reptile, &ui.creatureSlug};
-    for (std::size_t i = 0; i < CreatureTable().size(); ++i) *creatures[i] = BuildCreature(build, CreatureTable()[i], energyBar);
-
-    for (const DefenderValues& values : DefenderTable()) {
-        Warrior& warrior = BuildDefender(build, values, energyBar);
-        switch (values.warriorType) {
-            case EWarriorType::Worker: ui.indianGirl = warrior; break;
-            case EWarriorType::Warrior: ui.indianWarrior = warrior; break;
-            case EWarriorType::Archer: ui.indianArcher = warrior; break;
-            case EWarriorType::Knife: ui.indianKnife = warrior; break;
-            case EWarriorType::Fence: ui.fence = warrior; break;
-            case EWarriorType::Barrel: ui.barrels = warrior; break;
-            case EWarriorType::GirlTorch: ui.indianGirlTorch = warrior; break;
-            case EWarriorType::Rifle: ui.baddyRifle = warrior; break;
-        }
-    }
+    for (const CreatureEntry& entry : CreatureCatalogue())
+        ui.*entry.creatureTemplate = BuildCreature(build, entry, energyBar);
+    for (const DefenderEntry* entry : DefendersInShopOrder())
+        ui.*entry->warriorTemplate = BuildDefender(build, *entry, energyBar);
 
     ui.bigExplotion = BuildBigExplosion(build);
 }

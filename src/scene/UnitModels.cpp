@@ -1,9 +1,7 @@
 // The units' models. Each kind has a silhouette of its own (a crested helmet and an
 // axe, a tall bow, a wide hat and a long rifle, a skirt and a basket, a skirt and a
 // flame, a bandana and knives; a fence, a barrel; a slug, a wasp, a lizard, a beetle,
-// a brute) and a main colour from a colour-blind safe palette: under protanopia and
-// deuteranopia every two kinds of one group still differ in lightness or in blue
-// against yellow, so none is told apart by red against green alone.
+// a brute) and the main colour of its looks (UnitLooks.cpp), which its pictures share.
 //
 // The camera looks at a defender's right side (+x) and a creature's left side, so what
 // a defender holds is modelled on its right.
@@ -12,26 +10,14 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "scene/UnitLooks.h"
+
 namespace sg::models {
 
 namespace {
 
 // --- Palette ---
-// The kinds' own colours.
-constexpr Color kWorkerYellow{0.94f, 0.89f, 0.26f, 1.0f};
-constexpr Color kWarriorBlue{0.0f, 0.45f, 0.70f, 1.0f};
-constexpr Color kArcherGreen{0.0f, 0.55f, 0.45f, 1.0f};
-constexpr Color kKnifeSky{0.34f, 0.71f, 0.91f, 1.0f};
-constexpr Color kRifleCoat{0.22f, 0.22f, 0.25f, 1.0f};
-constexpr Color kTorchCream{0.93f, 0.91f, 0.86f, 1.0f};
-constexpr Color kFenceWood{0.78f, 0.60f, 0.38f, 1.0f};
-constexpr Color kBarrelStaves{0.58f, 0.35f, 0.17f, 1.0f};
-constexpr Color kSlugLilac{0.68f, 0.52f, 0.82f, 1.0f};
-constexpr Color kWaspOrange{0.90f, 0.62f, 0.0f, 1.0f};
-constexpr Color kLizardGreen{0.0f, 0.58f, 0.42f, 1.0f};
-constexpr Color kBeetleBrown{0.40f, 0.23f, 0.11f, 1.0f};
-constexpr Color kBruteSlate{0.42f, 0.46f, 0.55f, 1.0f};
-// Details.
+// Each kind's own colour is in its looks (UnitLooks.cpp); these are the details.
 constexpr Color kOrange{0.90f, 0.62f, 0.0f, 1.0f};
 constexpr Color kYellow{0.94f, 0.89f, 0.26f, 1.0f};
 constexpr Color kVermillion{0.84f, 0.37f, 0.0f, 1.0f};
@@ -54,20 +40,17 @@ constexpr float kKnifeScale = 1.15f;  // the knife thrower is small and quick
 constexpr float kCreatureScale = 1.2f;
 constexpr float kCreatureStrike = 0.5f;  // creatures deal their blow half way through a cycle
 
-Shape Make(ShapeKind kind, Vector3 offset, Vector3 size, Color color, ShapePart part) {
-    return Shape{kind, offset, size, color, part};
-}
 Shape Box(Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
-    return Make(ShapeKind::Box, offset, size, color, part);
+    return MakeShape(ShapeKind::Box, offset, size, color, part);
 }
 Shape Ball(Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
-    return Make(ShapeKind::Sphere, offset, size, color, part);
+    return MakeShape(ShapeKind::Sphere, offset, size, color, part);
 }
 Shape Post(Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
-    return Make(ShapeKind::Cylinder, offset, size, color, part);
+    return MakeShape(ShapeKind::Cylinder, offset, size, color, part);
 }
 Shape Spike(Vector3 offset, Vector3 size, Color color, ShapePart part = ShapePart::Body) {
-    return Make(ShapeKind::Cone, offset, size, color, part);
+    return MakeShape(ShapeKind::Cone, offset, size, color, part);
 }
 
 void Append(std::vector<Shape>& shapes, std::initializer_list<Shape> more) { shapes.insert(shapes.end(), more); }
@@ -110,9 +93,9 @@ std::vector<Shape> Person(Color clothes, float width, bool skirt) {
     return shapes;
 }
 
-std::vector<Shape> Warrior() {
+std::vector<Shape> Warrior(Color main) {
     constexpr float kWidth = 0.66f;
-    std::vector<Shape> shapes = Person(kWarriorBlue, kWidth, false);
+    std::vector<Shape> shapes = Person(main, kWidth, false);
     Append(shapes, {
         Ball({0.0f, 1.56f, 0.0f}, {0.44f, 0.3f, 0.44f}, kSteel, ShapePart::Head),       // helmet
         Box({0.0f, 1.76f, -0.02f}, {0.08f, 0.22f, 0.46f}, kOrange, ShapePart::Head),    // its crest
@@ -131,10 +114,10 @@ std::vector<Shape> Warrior() {
     return shapes;
 }
 
-std::vector<Shape> Archer() {
+std::vector<Shape> Archer(Color main) {
     constexpr float kWidth = 0.46f;
     const Color hood{0.0f, 0.38f, 0.31f, 1.0f};
-    std::vector<Shape> shapes = Person(kArcherGreen, kWidth, false);
+    std::vector<Shape> shapes = Person(main, kWidth, false);
     Append(shapes, {
         Spike({0.0f, 1.68f, -0.04f}, {0.44f, 0.5f, 0.44f}, hood, ShapePart::Head),  // pointed hood
         Box({0.0f, 0.7f, 0.0f}, {0.5f, 0.08f, 0.32f}, kLeather),                    // belt
@@ -161,9 +144,9 @@ std::vector<Shape> Archer() {
     return shapes;
 }
 
-std::vector<Shape> Worker() {
+std::vector<Shape> Worker(Color main) {
     constexpr float kWidth = 0.44f;
-    std::vector<Shape> shapes = Person(kWorkerYellow, kWidth, true);
+    std::vector<Shape> shapes = Person(main, kWidth, true);
     Append(shapes, {
         Ball({0.0f, 1.55f, -0.02f}, {0.43f, 0.26f, 0.43f}, kOrange, ShapePart::Head),  // headscarf
         Ball({0.0f, 1.5f, -0.24f}, {0.2f, 0.2f, 0.16f}, kOrange, ShapePart::Head),     // its knot
@@ -176,9 +159,9 @@ std::vector<Shape> Worker() {
     return shapes;
 }
 
-std::vector<Shape> Knife() {
+std::vector<Shape> Knife(Color main) {
     constexpr float kWidth = 0.42f;
-    std::vector<Shape> shapes = Person(kKnifeSky, kWidth, false);
+    std::vector<Shape> shapes = Person(main, kWidth, false);
     Append(shapes, {
         Ball({0.0f, 1.55f, -0.02f}, {0.42f, 0.22f, 0.42f}, kVermillion, ShapePart::Head),  // bandana
         Box({0.0f, 1.48f, -0.27f}, {0.06f, 0.24f, 0.14f}, kVermillion, ShapePart::Head),  // its tails
@@ -196,12 +179,12 @@ std::vector<Shape> Knife() {
     return shapes;
 }
 
-std::vector<Shape> Rifle() {
+std::vector<Shape> Rifle(Color main) {
     constexpr float kWidth = 0.54f;
     const Color hat{0.35f, 0.24f, 0.14f, 1.0f};
-    std::vector<Shape> shapes = Person(kRifleCoat, kWidth, false);
+    std::vector<Shape> shapes = Person(main, kWidth, false);
     Append(shapes, {
-        Box({0.0f, 0.54f, -0.02f}, {0.52f, 0.32f, 0.32f}, kRifleCoat),          // coat tails
+        Box({0.0f, 0.54f, -0.02f}, {0.52f, 0.32f, 0.32f}, main),          // coat tails
         Post({0.0f, 1.61f, 0.0f}, {0.92f, 0.05f, 0.92f}, hat, ShapePart::Head),  // wide brim
         Post({0.0f, 1.74f, 0.0f}, {0.42f, 0.26f, 0.42f}, hat, ShapePart::Head),
         Post({0.0f, 1.66f, 0.0f}, {0.44f, 0.05f, 0.44f}, kOrange, ShapePart::Head),
@@ -216,9 +199,9 @@ std::vector<Shape> Rifle() {
     return shapes;
 }
 
-std::vector<Shape> TorchGirl() {
+std::vector<Shape> TorchGirl(Color main) {
     constexpr float kWidth = 0.44f;
-    std::vector<Shape> shapes = Person(kTorchCream, kWidth, true);
+    std::vector<Shape> shapes = Person(main, kWidth, true);
     Append(shapes, {
         Box({0.0f, 1.28f, -0.25f}, {0.13f, 0.55f, 0.11f}, kHair, ShapePart::Head),       // plait
         Box({0.0f, 1.57f, 0.0f}, {0.41f, 0.06f, 0.41f}, kVermillion, ShapePart::Head),   // headband
@@ -234,10 +217,10 @@ std::vector<Shape> TorchGirl() {
     return shapes;
 }
 
-std::vector<Shape> Barrel() {
+std::vector<Shape> Barrel(Color main) {
     const Color hoops{0.3f, 0.3f, 0.32f, 1.0f};
     return {
-        Post({0.0f, 0.6f, 0.0f}, {0.95f, 1.2f, 0.95f}, kBarrelStaves),
+        Post({0.0f, 0.6f, 0.0f}, {0.95f, 1.2f, 0.95f}, main),
         Post({0.0f, 0.6f, 0.0f}, {0.97f, 0.24f, 0.97f}, kVermillion),  // the "keep away" band
         Post({0.0f, 0.17f, 0.0f}, {0.98f, 0.07f, 0.98f}, hoops),
         Post({0.0f, 1.03f, 0.0f}, {0.98f, 0.07f, 0.98f}, hoops),
@@ -249,10 +232,10 @@ std::vector<Shape> Barrel() {
 // A barricade filling its cell: a plank wall across the lane on two logs that run
 // along it, with sharpened stakes leaning towards the creatures, so it shows its bulk
 // to the camera, which looks across the lane.
-std::vector<Shape> Fence() {
+std::vector<Shape> Fence(Color main) {
     const Color rope{0.42f, 0.30f, 0.18f, 1.0f};
     std::vector<Shape> shapes{
-        Box({0.0f, 0.55f, 0.0f}, {1.7f, 0.6f, 0.24f}, kFenceWood),
+        Box({0.0f, 0.55f, 0.0f}, {1.7f, 0.6f, 0.24f}, main),
         Box({0.0f, 0.7f, 0.14f}, {1.74f, 0.1f, 0.05f}, rope),
         Box({0.0f, 0.4f, 0.14f}, {1.74f, 0.1f, 0.05f}, rope),
     };
@@ -265,7 +248,7 @@ std::vector<Shape> Fence() {
         for (float z : {-0.3f, 0.25f}) {
             const float lean = z < 0.0f ? 18.0f : 38.0f;  // the front row leans out further
             AppendAll(shapes, Tipped({Post({x, 0.75f, z}, {0.2f, 1.1f, 0.2f}, kWood),
-                                      Spike({x, 1.45f, z}, {0.2f, 0.3f, 0.2f}, kFenceWood)},
+                                      Spike({x, 1.45f, z}, {0.2f, 0.3f, 0.2f}, main)},
                                      {x, 0.2f, z}, lean));
         }
     }
@@ -274,25 +257,25 @@ std::vector<Shape> Fence() {
 
 // --- Creatures ---
 
-std::vector<Shape> Slug() {
+std::vector<Shape> Slug(Color main) {
     const Color foot{0.50f, 0.36f, 0.64f, 1.0f};
     return {
-        Ball({0.0f, 0.28f, -0.1f}, {0.8f, 0.55f, 1.7f}, kSlugLilac),
+        Ball({0.0f, 0.28f, -0.1f}, {0.8f, 0.55f, 1.7f}, main),
         Ball({0.0f, 0.15f, -0.2f}, {0.95f, 0.2f, 1.9f}, foot),
         Ball({0.0f, 0.38f, -0.35f}, {0.5f, 0.3f, 0.8f}, {0.80f, 0.68f, 0.90f, 1.0f}),  // the mantle's sheen
-        Ball({0.0f, 0.5f, 0.7f}, {0.55f, 0.5f, 0.55f}, kSlugLilac, ShapePart::Head),
-        Post({-0.13f, 0.85f, 0.82f}, {0.06f, 0.38f, 0.06f}, kSlugLilac, ShapePart::Head),
-        Post({0.13f, 0.85f, 0.82f}, {0.06f, 0.38f, 0.06f}, kSlugLilac, ShapePart::Head),
+        Ball({0.0f, 0.5f, 0.7f}, {0.55f, 0.5f, 0.55f}, main, ShapePart::Head),
+        Post({-0.13f, 0.85f, 0.82f}, {0.06f, 0.38f, 0.06f}, main, ShapePart::Head),
+        Post({0.13f, 0.85f, 0.82f}, {0.06f, 0.38f, 0.06f}, main, ShapePart::Head),
         Ball({-0.13f, 1.06f, 0.82f}, {0.14f, 0.14f, 0.14f}, kDark, ShapePart::Head),
         Ball({0.13f, 1.06f, 0.82f}, {0.14f, 0.14f, 0.14f}, kDark, ShapePart::Head),
     };
 }
 
-std::vector<Shape> Insect() {
+std::vector<Shape> Insect(Color main) {
     const Color wing{0.74f, 0.84f, 0.92f, 1.0f};
     std::vector<Shape> shapes{
         Ball({0.0f, 0.55f, 0.05f}, {0.45f, 0.42f, 0.45f}, kDark),
-        Ball({0.0f, 0.62f, -0.45f}, {0.56f, 0.5f, 0.78f}, kWaspOrange),
+        Ball({0.0f, 0.62f, -0.45f}, {0.56f, 0.5f, 0.78f}, main),
         Box({0.0f, 0.62f, -0.4f}, {0.58f, 0.52f, 0.1f}, kDark),  // stripes
         Box({0.0f, 0.62f, -0.65f}, {0.5f, 0.42f, 0.09f}, kDark),
         Spike({0.0f, 0.6f, -0.92f}, {0.12f, 0.26f, 0.12f}, kDark),  // sting, pointing back
@@ -312,32 +295,32 @@ std::vector<Shape> Insect() {
     return shapes;
 }
 
-std::vector<Shape> Reptile() {
+std::vector<Shape> Reptile(Color main) {
     const Color spines{0.0f, 0.36f, 0.27f, 1.0f};
     const Color belly{0.93f, 0.86f, 0.55f, 1.0f};
     std::vector<Shape> shapes{
-        Box({0.0f, 0.45f, 0.0f}, {0.6f, 0.4f, 1.2f}, kLizardGreen),
+        Box({0.0f, 0.45f, 0.0f}, {0.6f, 0.4f, 1.2f}, main),
         Box({0.0f, 0.3f, 0.0f}, {0.5f, 0.14f, 1.1f}, belly),
-        Box({0.0f, 0.55f, 0.8f}, {0.46f, 0.32f, 0.56f}, kLizardGreen, ShapePart::Head),
+        Box({0.0f, 0.55f, 0.8f}, {0.46f, 0.32f, 0.56f}, main, ShapePart::Head),
         Box({0.0f, 0.44f, 0.95f}, {0.4f, 0.1f, 0.4f}, belly, ShapePart::Head),  // the jaw
         Ball({-0.17f, 0.72f, 0.92f}, {0.12f, 0.12f, 0.12f}, kYellow, ShapePart::Head),
         Ball({0.17f, 0.72f, 0.92f}, {0.12f, 0.12f, 0.12f}, kYellow, ShapePart::Head),
-        Box({0.0f, 0.4f, -0.95f}, {0.26f, 0.22f, 0.8f}, kLizardGreen, ShapePart::Tail),
-        Box({0.0f, 0.36f, -1.45f}, {0.12f, 0.12f, 0.4f}, kLizardGreen, ShapePart::Tail),
-        Box({-0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegLeft),
-        Box({0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegRight),
-        Box({-0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegRight),
-        Box({0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, kLizardGreen, ShapePart::LegLeft),
+        Box({0.0f, 0.4f, -0.95f}, {0.26f, 0.22f, 0.8f}, main, ShapePart::Tail),
+        Box({0.0f, 0.36f, -1.45f}, {0.12f, 0.12f, 0.4f}, main, ShapePart::Tail),
+        Box({-0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, main, ShapePart::LegLeft),
+        Box({0.36f, 0.2f, 0.4f}, {0.16f, 0.4f, 0.16f}, main, ShapePart::LegRight),
+        Box({-0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, main, ShapePart::LegRight),
+        Box({0.36f, 0.2f, -0.4f}, {0.16f, 0.4f, 0.16f}, main, ShapePart::LegLeft),
     };
     for (float z : {-0.4f, 0.0f, 0.4f}) shapes.push_back(Spike({0.0f, 0.75f, z}, {0.16f, 0.26f, 0.16f}, spines));
     return shapes;
 }
 
-std::vector<Shape> Cockroach() {
+std::vector<Shape> Cockroach(Color main) {
     const Color head{0.25f, 0.14f, 0.07f, 1.0f};
     const Color shield{0.66f, 0.46f, 0.24f, 1.0f};
     std::vector<Shape> shapes{
-        Ball({0.0f, 0.35f, -0.05f}, {1.0f, 0.45f, 1.5f}, kBeetleBrown),
+        Ball({0.0f, 0.35f, -0.05f}, {1.0f, 0.45f, 1.5f}, main),
         Box({0.0f, 0.16f, -0.05f}, {0.6f, 0.06f, 1.1f}, shield),  // the pale belly, seen when it lies on its back
         Box({0.0f, 0.52f, -0.15f}, {0.04f, 0.2f, 1.2f}, head),  // the seam of the wings
         Box({0.0f, 0.5f, 0.45f}, {0.72f, 0.1f, 0.3f}, shield),
@@ -352,21 +335,21 @@ std::vector<Shape> Cockroach() {
     return shapes;
 }
 
-std::vector<Shape> Juggernaut() {
+std::vector<Shape> Juggernaut(Color main) {
     const Color darker{0.28f, 0.30f, 0.36f, 1.0f};
     const Color bone{0.93f, 0.88f, 0.75f, 1.0f};
     return {
         Box({-0.36f, 0.5f, 0.0f}, {0.46f, 1.0f, 0.5f}, darker, ShapePart::LegLeft),
         Box({0.36f, 0.5f, 0.0f}, {0.46f, 1.0f, 0.5f}, darker, ShapePart::LegRight),
-        Box({0.0f, 1.55f, 0.0f}, {1.3f, 1.1f, 0.8f}, kBruteSlate),
+        Box({0.0f, 1.55f, 0.0f}, {1.3f, 1.1f, 0.8f}, main),
         Box({0.0f, 1.2f, 0.05f}, {1.0f, 0.16f, 0.76f}, kLeather),  // belt
         Ball({-0.75f, 2.05f, 0.0f}, {0.55f, 0.55f, 0.55f}, darker),
         Ball({0.75f, 2.05f, 0.0f}, {0.55f, 0.55f, 0.55f}, darker),
-        Box({-0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, kBruteSlate, ShapePart::ArmLeft),
-        Box({0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, kBruteSlate, ShapePart::ArmRight),
+        Box({-0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, main, ShapePart::ArmLeft),
+        Box({0.88f, 1.35f, 0.1f}, {0.36f, 1.1f, 0.4f}, main, ShapePart::ArmRight),
         Ball({-0.88f, 0.72f, 0.15f}, {0.46f, 0.46f, 0.46f}, darker, ShapePart::ArmLeft),
         Ball({0.88f, 0.72f, 0.15f}, {0.46f, 0.46f, 0.46f}, darker, ShapePart::ArmRight),
-        Box({0.0f, 2.35f, 0.12f}, {0.6f, 0.5f, 0.56f}, kBruteSlate, ShapePart::Head),
+        Box({0.0f, 2.35f, 0.12f}, {0.6f, 0.5f, 0.56f}, main, ShapePart::Head),
         Spike({-0.33f, 2.72f, 0.1f}, {0.15f, 0.42f, 0.15f}, bone, ShapePart::Head),
         Spike({0.33f, 2.72f, 0.1f}, {0.15f, 0.42f, 0.15f}, bone, ShapePart::Head),
         Ball({-0.14f, 2.4f, 0.4f}, {0.11f, 0.09f, 0.08f}, kYellow, ShapePart::Head),
@@ -395,34 +378,41 @@ std::vector<StatePose> WithDeaths(std::vector<StatePose> poses, Motion fallBack)
 
 }  // namespace
 
-std::vector<Shape> Creature(std::string_view field) {
-    if (field == "cockroach") return Scaled(Cockroach(), kCreatureScale);
-    if (field == "insect") return Scaled(Insect(), kCreatureScale);
-    if (field == "juggernaut") return Juggernaut();  // big enough as it is
-    if (field == "reptile") return Scaled(Reptile(), kCreatureScale);
-    return Scaled(Slug(), kCreatureScale);
+std::vector<Shape> Creature(CreatureKind kind) {
+    const Color main = GetCreatureLooks(kind).color;
+    switch (kind) {
+        case CreatureKind::Cockroach: return Scaled(Cockroach(main), kCreatureScale);
+        case CreatureKind::Insect: return Scaled(Insect(main), kCreatureScale);
+        case CreatureKind::Juggernaut: return Juggernaut(main);  // big enough as it is
+        case CreatureKind::Reptile: return Scaled(Reptile(main), kCreatureScale);
+        case CreatureKind::CreatureSlug: return Scaled(Slug(main), kCreatureScale);
+    }
+    return {};
 }
 
 std::vector<Shape> Defender(EWarriorType warriorType) {
+    const Color main = GetDefenderLooks(warriorType).color;
     switch (warriorType) {
-        case EWarriorType::Warrior: return Scaled(Warrior(), kPersonScale);
-        case EWarriorType::Archer: return Scaled(Archer(), kPersonScale);
-        case EWarriorType::Worker: return Scaled(Worker(), kPersonScale);
-        case EWarriorType::Knife: return Scaled(Knife(), kKnifeScale);
-        case EWarriorType::Rifle: return Scaled(Rifle(), kPersonScale);
-        case EWarriorType::GirlTorch: return Scaled(TorchGirl(), kPersonScale);
-        case EWarriorType::Barrel: return Barrel();
-        case EWarriorType::Fence: return Fence();
+        case EWarriorType::Warrior: return Scaled(Warrior(main), kPersonScale);
+        case EWarriorType::Archer: return Scaled(Archer(main), kPersonScale);
+        case EWarriorType::Worker: return Scaled(Worker(main), kPersonScale);
+        case EWarriorType::Knife: return Scaled(Knife(main), kKnifeScale);
+        case EWarriorType::Rifle: return Scaled(Rifle(main), kPersonScale);
+        case EWarriorType::GirlTorch: return Scaled(TorchGirl(main), kPersonScale);
+        case EWarriorType::Barrel: return Barrel(main);
+        case EWarriorType::Fence: return Fence(main);
     }
-    return Warrior();
+    return {};
 }
 
-std::vector<StatePose> CreaturePoses(std::string_view field) {
-    if (field == "juggernaut")
+std::vector<StatePose> CreaturePoses(CreatureKind kind) {
+    if (kind == CreatureKind::Juggernaut)
         return {{"walk", Motion::Lumber}, {"Attack(2)", Motion::Punch, kCreatureStrike},
                 {"Attack(3)", Motion::Smash, kCreatureStrike}, {"death", Motion::FallForward}};
-    const Motion walk = field == "creatureSlug" ? Motion::Crawl : field == "reptile" ? Motion::Slither : Motion::Scuttle;
-    const Motion death = field == "creatureSlug" ? Motion::Flatten : Motion::RollOver;
+    const Motion walk = kind == CreatureKind::CreatureSlug ? Motion::Crawl
+                        : kind == CreatureKind::Reptile    ? Motion::Slither
+                                                           : Motion::Scuttle;
+    const Motion death = kind == CreatureKind::CreatureSlug ? Motion::Flatten : Motion::RollOver;
     return {{"walk", walk}, {"Attack(2)", Motion::Lunge, kCreatureStrike}, {"Attack(3)", Motion::Rear, kCreatureStrike},
             {"death", death}};
 }
@@ -445,28 +435,6 @@ std::vector<StatePose> DefenderPoses(EWarriorType warriorType) {
         case EWarriorType::Barrel: return {};  // it has no animator
     }
     return {};
-}
-
-Color CreatureColor(std::string_view field) {
-    if (field == "cockroach") return kBeetleBrown;
-    if (field == "insect") return kWaspOrange;
-    if (field == "juggernaut") return kBruteSlate;
-    if (field == "reptile") return kLizardGreen;
-    return kSlugLilac;
-}
-
-Color DefenderColor(EWarriorType warriorType) {
-    switch (warriorType) {
-        case EWarriorType::Warrior: return kWarriorBlue;
-        case EWarriorType::Archer: return kArcherGreen;
-        case EWarriorType::Worker: return kWorkerYellow;
-        case EWarriorType::Knife: return kKnifeSky;
-        case EWarriorType::Rifle: return kRifleCoat;
-        case EWarriorType::GirlTorch: return kTorchCream;
-        case EWarriorType::Barrel: return kBarrelStaves;
-        case EWarriorType::Fence: return kFenceWood;
-    }
-    return kWarriorBlue;
 }
 
 std::vector<Shape> CreatureFlame(float height) {

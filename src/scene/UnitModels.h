@@ -3,11 +3,12 @@
 // kind moves them.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "battle/GameEnums.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/Model.h"
+#include "scene/Poses.h"
 
 namespace sg::models {
 
@@ -18,14 +19,12 @@ inline constexpr Vector3 kMushroomOffset{0.0f, 2.15f, 0.0f};  // above the worke
 inline constexpr Vector3 kMushroomColliderSize{1.2f, 1.2f, 1.2f};
 inline constexpr Vector3 kBarrelFlameOffset{0.0f, 1.25f, 0.0f};
 
-[[nodiscard]] std::vector<Shape> Creature(std::string_view field);
+// In the kind's own colour (its looks) as the main colour.
+[[nodiscard]] std::vector<Shape> Creature(CreatureKind kind);
 [[nodiscard]] std::vector<Shape> Defender(EWarriorType warriorType);
 // The motion of each animator state of a kind, by the state's name.
-[[nodiscard]] std::vector<StatePose> CreaturePoses(std::string_view field);
+[[nodiscard]] std::vector<StatePose> CreaturePoses(CreatureKind kind);
 [[nodiscard]] std::vector<StatePose> DefenderPoses(EWarriorType warriorType);
-// The colour that tells a kind apart, on the field and on its shop button.
-[[nodiscard]] Color CreatureColor(std::string_view field);
-[[nodiscard]] Color DefenderColor(EWarriorType warriorType);
 
 // The flame on a creature caught by an explosion, sized to the creature.
 [[nodiscard]] std::vector<Shape> CreatureFlame(float height);

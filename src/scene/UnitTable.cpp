@@ -25,8 +25,8 @@
 //                 at range 10) is bought for. More would stall the last pages: from level
 //                 25 three creatures come every 10 s from the 30th second, while the
 //                 workers that pay for the answer are still growing.
-// Defenders, against their costs (worker 50, warrior 130, archer 75, knife 30, fence 10,
-// barrel 75, torch girl 200, rifleman 400):
+// Defenders, against their costs (in the catalogue: worker 50, warrior 130, archer 75,
+// knife 30, fence 10, barrel 75, torch girl 200, rifleman 400):
 //   worker        60 energy, no guard: it pays for itself in one mushroom, so three stars
 //                 come from placing workers early and keeping them out of reach.
 //   warrior       the tank: 220 energy and a 0.3 guard hold a slug for about 17 s, while
@@ -47,7 +47,6 @@
 #include "scene/UnitTable.h"
 
 #include <array>
-#include <cassert>
 
 namespace sg {
 
@@ -66,13 +65,14 @@ constexpr std::array<StateClip, 4> kJuggernautStates{{
 
 // Defence rates, in order: Paw (carried), Ax, Arrow, Knife, Rifle, GirlTorch, Fires;
 // then power (carried), bar height and bar offset along z.
-//   field           energy  Paw   Ax     Arrow  Knife Rifle  Torch  Fire   power  height left
+//   kind              energy  Paw   Ax     Arrow  Knife Rifle  Torch  Fire   power  height left
+using C = CreatureKind;
 constexpr std::array<CreatureValues, 5> kCreatures{{
-    {"cockroach",    130.0f, 0.1f, 0.5f, 0.65f, 0.5f, 0.15f, 0.2f,  0.0f,  20.0f, 1.1f, 0.0f, "walk", "death", kCockroachStates},
-    {"insect",        70.0f, 0.1f, 0.0f,  0.3f,  0.0f, 0.2f,  0.0f,  0.1f,  15.0f, 1.6f, 0.0f, "walk", "death", kInsectStates},
-    {"juggernaut",   320.0f, 0.1f, 0.25f, 0.25f, 0.3f, 0.1f,  0.25f, 0.2f,  40.0f, 3.1f, 0.0f, "walk", "death", kJuggernautStates},
-    {"reptile",      160.0f, 0.1f, 0.1f,  0.3f,  0.3f, 0.1f,  0.3f,  0.25f, 25.0f, 1.3f, 0.0f, "walk", "death", kReptileStates},
-    {"creatureSlug",  90.0f, 0.1f, 0.1f,  0.1f,  0.1f, 0.1f,  0.1f,  0.0f,  20.0f, 1.5f, 0.0f, "walk", "death", kSlugStates},
+    {C::Cockroach,    130.0f, 0.1f, 0.5f, 0.65f, 0.5f, 0.15f, 0.2f,  0.0f,  20.0f, 1.1f, 0.0f, "walk", "death", kCockroachStates},
+    {C::Insect,        70.0f, 0.1f, 0.0f,  0.3f,  0.0f, 0.2f,  0.0f,  0.1f,  15.0f, 1.6f, 0.0f, "walk", "death", kInsectStates},
+    {C::Juggernaut,   320.0f, 0.1f, 0.25f, 0.25f, 0.3f, 0.1f,  0.25f, 0.2f,  40.0f, 3.1f, 0.0f, "walk", "death", kJuggernautStates},
+    {C::Reptile,      160.0f, 0.1f, 0.1f,  0.3f,  0.3f, 0.1f,  0.3f,  0.25f, 25.0f, 1.3f, 0.0f, "walk", "death", kReptileStates},
+    {C::CreatureSlug,  90.0f, 0.1f, 0.1f,  0.1f,  0.1f, 0.1f,  0.1f,  0.0f,  20.0f, 1.5f, 0.0f, "walk", "death", kSlugStates},
 }};
 
 constexpr StateClip kFall{"fall", 1.2f, false};
@@ -94,35 +94,27 @@ constexpr std::array<StateClip, 7> kTorchStates{{{"idleTorch", 2.0f, true},
                                                  kFallBack}};
 constexpr std::array<StateClip, 5> kRifleStates{{{"rifleIdle", 2.4f, true}, {"gun", 1.4f, true}, kFall, kDeadBack, kFallBack}};
 
-//   kind                    field              energy  power  Paw   Ax    Arrow Fires
+//   kind          energy  power  Paw   Ax    Arrow Fires
+using W = EWarriorType;
 constexpr std::array<DefenderValues, 8> kDefenders{{
-    {EWarriorType::Worker,    "indianGirl",      60.0f,   0.0f, 0.0f, 0.1f, 0.1f, 0.1f, kWorkerStates},
-    {EWarriorType::Warrior,   "indianWarrior",  220.0f,  28.0f, 0.3f, 0.1f, 0.1f, 0.1f, kWarriorStates},
-    {EWarriorType::Archer,    "indianArcher",    90.0f,  15.0f, 0.1f, 0.1f, 0.1f, 0.1f, kArcherStates},
-    {EWarriorType::Knife,     "indianKnife",     70.0f,  12.0f, 0.1f, 0.1f, 0.1f, 0.1f, kKnifeStates},
-    {EWarriorType::Fence,     "fence",          260.0f,   0.0f, 0.5f, 0.1f, 0.1f, 0.1f, kFenceStates},
-    {EWarriorType::Barrel,    "barrels",        160.0f,   0.0f, 0.4f, 0.1f, 0.1f, 0.1f, {}},
-    {EWarriorType::GirlTorch, "indianGirlTorch", 110.0f, 24.0f, 0.2f, 0.1f, 0.1f, 0.1f, kTorchStates},
-    {EWarriorType::Rifle,     "baddyRifle",     130.0f,  55.0f, 0.2f, 0.1f, 0.1f, 0.1f, kRifleStates},
+    {W::Worker,     60.0f,   0.0f, 0.0f, 0.1f, 0.1f, 0.1f, kWorkerStates},
+    {W::Warrior,   220.0f,  28.0f, 0.3f, 0.1f, 0.1f, 0.1f, kWarriorStates},
+    {W::Archer,     90.0f,  15.0f, 0.1f, 0.1f, 0.1f, 0.1f, kArcherStates},
+    {W::Knife,      70.0f,  12.0f, 0.1f, 0.1f, 0.1f, 0.1f, kKnifeStates},
+    {W::Fence,     260.0f,   0.0f, 0.5f, 0.1f, 0.1f, 0.1f, kFenceStates},
+    {W::Barrel,    160.0f,   0.0f, 0.4f, 0.1f, 0.1f, 0.1f, {}},
+    {W::GirlTorch, 110.0f,  24.0f, 0.2f, 0.1f, 0.1f, 0.1f, kTorchStates},
+    {W::Rifle,     130.0f,  55.0f, 0.2f, 0.1f, 0.1f, 0.1f, kRifleStates},
 }};
 
 }  // namespace
 
-std::span<const CreatureValues> CreatureTable() { return kCreatures; }
-std::span<const DefenderValues> DefenderTable() { return kDefenders; }
-
-const CreatureValues& GetCreatureValues(std::string_view field) {
-    for (const CreatureValues& values : kCreatures)
-        if (values.field == field) return values;
-    assert(false && "UnitTable: no creature with that field name");
-    return kCreatures.front();
+const CreatureValues& GetCreatureValues(CreatureKind kind) {
+    return FindKindRow(std::span<const CreatureValues>(kCreatures), &CreatureValues::kind, kind);
 }
 
 const DefenderValues& GetDefenderValues(EWarriorType warriorType) {
-    for (const DefenderValues& values : kDefenders)
-        if (values.warriorType == warriorType) return values;
-    assert(false && "UnitTable: no defender of that kind");
-    return kDefenders.front();
+    return FindKindRow(std::span<const DefenderValues>(kDefenders), &DefenderValues::warriorType, warriorType);
 }
 
 }  // namespace sg

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/GameEnums.h"
+#include "battle/UnitCatalogue.h"
 
 namespace sg {
 
@@ -16,7 +17,7 @@ struct StateClip {
 };
 
 struct CreatureValues {
-    std::string_view field;  // the controller's field, also the template's object name
+    CreatureKind kind;
     float energy;
     float defenseRateForPaw;  // carried with the settings
     float defenseRateForAx;
@@ -35,7 +36,6 @@ struct CreatureValues {
 
 struct DefenderValues {
     EWarriorType warriorType;
-    std::string_view field;  // the controller's field, also the template's object name
     float energy;
     float power;
     float defenseRateForPaw;
@@ -45,13 +45,7 @@ struct DefenderValues {
     std::span<const StateClip> states;  // empty: the kind has no animator
 };
 
-// In the order of the controller's fields: cockroach, insect, juggernaut, reptile, creatureSlug.
-[[nodiscard]] std::span<const CreatureValues> CreatureTable();
-// In the order of the shop strip: worker, warrior, archer, knife thrower, fence, barrel,
-// torch girl, rifleman.
-[[nodiscard]] std::span<const DefenderValues> DefenderTable();
-
-[[nodiscard]] const CreatureValues& GetCreatureValues(std::string_view field);
+[[nodiscard]] const CreatureValues& GetCreatureValues(CreatureKind kind);
 [[nodiscard]] const DefenderValues& GetDefenderValues(EWarriorType warriorType);
 
 }  // namespace sg

@@ -14,8 +14,11 @@ public:
     static constexpr float kBlow = 15.0f;   // whatever the archer's power
     static constexpr double kLifeSeconds = 10.0;
 
+private:
+    friend class Behaviour<ArrowS>;  // the base sees which hooks are filled
     void FixedStep() override;
 
+public:
     Ref<CanvasUI> canvasUI;
 
     void SetCanvasUI(const Ref<CanvasUI>& controller) { canvasUI = controller; }

@@ -28,9 +28,12 @@ public:
     static constexpr double kRemoveAfterDeathSeconds = 6.0;
     static constexpr float kLoseLineZ = 207.0f;
 
+private:
+    friend class Behaviour<EnemyS>;  // the base sees which hooks are filled
     void Start() override;
     void FixedStep() override;
 
+public:
     Ref<EnergyBar> energyBar;  // template of the health bar
     Ref<CanvasUI> canvasUI;
     float energy = 100.0f;

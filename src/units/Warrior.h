@@ -31,9 +31,12 @@ public:
     static constexpr float kBarDropZ = 0.5f;            // the bar sits 0.5 towards -z ...
     static constexpr float kBarHeight = 2.0f;           // ... and 2.0 above the defender
 
+private:
+    friend class Behaviour<Warrior>;  // the base sees which hooks are filled
     void Start() override;
     void FixedStep() override;
 
+public:
     Ref<EnergyBar> energyBar;  // template of the health bar
     Ref<CanvasUI> canvasUI;
     Ref<ArrowS> arrowS;  // archer: the arrow template at the bow

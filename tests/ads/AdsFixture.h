@@ -9,6 +9,7 @@
 
 #include "ads/AdsScript.h"
 #include "common/TestWorld.h"
+#include "common/Widgets.h"
 #include "platform/ads/ScriptedAds.h"
 
 namespace sg::test {
@@ -23,8 +24,7 @@ public:
     // Starts the adapter at once, as the start-up pass would.
     explicit AdsFixture(std::string gameId = "1234567") {
         world->SetAds(&ads);
-        adapter = &world->CreateObject("AdsScript").Add<AdsScript>(std::move(gameId));
-        adapter->OnRewardedVideo.Subscribe([this](Component*) { ++rewards; });
+        adapter = &MakeAdapter(*world, std::move(gameId), rewards);
         world->RunEventFrame();
     }
 

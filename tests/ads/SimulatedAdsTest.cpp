@@ -6,6 +6,7 @@
 
 #include "ads/AdsScript.h"
 #include "common/TestWorld.h"
+#include "common/Widgets.h"
 #include "platform/PointerRouter.h"
 #include "platform/UI.h"
 #include "platform/World.h"
@@ -23,8 +24,7 @@ public:
 
     explicit PlayAdsFixture(std::string gameId = "1234567") {
         world->SetAds(&ads);
-        adapter = &world->CreateObject("AdsScript").Add<AdsScript>(std::move(gameId));
-        adapter->OnRewardedVideo.Subscribe([this](Component*) { ++rewards; });
+        adapter = &MakeAdapter(*world, std::move(gameId), rewards);
         world->RunEventFrame();
     }
 

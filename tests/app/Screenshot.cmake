@@ -1,7 +1,8 @@
 # The window test: under a virtual X display, `shroomguard --screenshot` writes a
 # picture of the logical screen that is not blank. Skipped without xvfb-run.
 if(TARGET shroomguard AND SDL2_FOUND)
-  add_executable(ScreenshotCheck ${CMAKE_CURRENT_LIST_DIR}/ScreenshotCheck.cc)
+  add_executable(ScreenshotCheck ${CMAKE_CURRENT_LIST_DIR}/ScreenshotCheck.cc ${PROJECT_SOURCE_DIR}/src/platform/sdl/PngFile.cpp)
+  target_include_directories(ScreenshotCheck PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(ScreenshotCheck PRIVATE PkgConfig::SDL2)
   sg_warnings(ScreenshotCheck)
   add_test(NAME Screenshot.WindowShowsTheGame

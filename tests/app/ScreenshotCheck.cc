@@ -2,10 +2,13 @@
 // writes: the logical screen's size, and not one flat colour. Exits 77 (skipped) when
 // xvfb-run is not installed.
 //
-// A .cc file: the test binary globs *.cpp and links no SDL; this program needs it.
+// A .cc file: the test binary globs *.cpp and links no SDL; this program reads the
+// picture through the SDL backend.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "platform/sdl/PngFile.h"
 
 namespace {
 
@@ -78,31 +80,21 @@ int main(int argc, char** argv) {
                                  "--data-dir", dataDir});
     if (code != 0) return Fail("the game exited with " + std::to_string(code));
 
-    SDL_Surface* loaded = IMG_Load(output.c_str());
-    if (!loaded) return Fail("cannot read " + output + ": " + IMG_GetError());
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!image) return Fail(std::string("cannot convert the picture: ") + SDL_GetError());
+    sg::RgbaPicture image;
+    std::string error;
+    if (!sg::ReadPng(output, image, error)) return Fail(error);
 
-    int result = 0;
-    if (image->w != kExpectedWidth || image->h != kExpectedHeight) {
-        result = Fail("the picture is " + std::to_string(image->w) + " x " + std::to_string(image->h) + ", not " +
-                      std::to_string(kExpectedWidth) + " x " + std::to_string(kExpectedHeight));
-    } else {
-        std::map<Uint32, std::size_t> colours;
-        for (int y = 0; y < image->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
-            for (int x = 0; x < image->w; ++x) ++colours[row[x]];
-        }
-        std::size_t mostCommon = 0;
-        for (const auto& [colour, count] : colours) mostCommon = std::max(mostCommon, count);
-        const double total = static_cast<double>(image->w) * image->h;
-        const double offBackground = 1.0 - static_cast<double>(mostCommon) / total;
-        std::printf("%d x %d, %zu colours, %.1f%% away from the most common colour\n", image->w, image->h,
-                    colours.size(), offBackground * 100.0);
-        if (colours.size() < kMinColours || offBackground < kMinOffBackgroundShare)
-            result = Fail("the picture is blank");
-    }
-    SDL_FreeSurface(image);
-    return result;
+    if (image.width != kExpectedWidth || image.height != kExpectedHeight)
+        return Fail("the picture is " + std::to_string(image.width) + " x " + std::to_string(image.height) + ", not " +
+                    std::to_string(kExpectedWidth) + " x " + std::to_string(kExpectedHeight));
+    std::map<std::uint32_t, std::size_t> colours;
+    for (const std::uint32_t pixel : image.pixels) ++colours[pixel];
+    std::size_t mostCommon = 0;
+    for (const auto& [colour, count] : colours) mostCommon = std::max(mostCommon, count);
+    const double total = static_cast<double>(image.width) * image.height;
+    const double offBackground = 1.0 - static_cast<double>(mostCommon) / total;
+    std::printf("%d x %d, %zu colours, %.1f%% away from the most common colour\n", image.width, image.height,
+                colours.size(), offBackground * 100.0);
+    if (colours.size() < kMinColours || offBackground < kMinOffBackgroundShare) return Fail("the picture is blank");
+    return 0;
 }

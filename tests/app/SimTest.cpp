@@ -10,13 +10,10 @@
 #include "app/BattleView.h"
 #include "app/Bot.h"
 #include "app/Sim.h"
+#include "battle/UnitCatalogue.h"
 
 namespace sg {
 namespace {
-
-constexpr EWarriorType kStrip[] = {EWarriorType::Worker, EWarriorType::Warrior, EWarriorType::Archer,
-                                   EWarriorType::Knife,  EWarriorType::Fence,   EWarriorType::Barrel,
-                                   EWarriorType::GirlTorch, EWarriorType::Rifle};
 
 // A battle screen with rows 2 to 4 open, the given kinds unlocked and the worker
 // selected, as a campaign battle starts; every point says what it stands for.
@@ -30,8 +27,9 @@ BattleView StartOfBattle(int mushrooms, int unlockedKinds) {
             cell.point = {100.0f * column, 100.0f * row};
             cell.shown = row >= 1 && row <= 3;
         }
-    for (int i = 0; i < 8; ++i) {
-        ShopButtonView button{kStrip[i], {1000.0f + i, 650.0f}};
+    const auto shop = DefendersInShopOrder();
+    for (int i = 0; i < static_cast<int>(shop.size()); ++i) {
+        ShopButtonView button{shop[i]->kind, {1000.0f + i, 650.0f}};
         button.locked = i >= unlockedKinds;
         button.checked = i == 0;
         view.shop.push_back(button);
@@ -47,8 +45,9 @@ void Place(BattleView& view, int row, int column, EWarriorType kind) {
 
 Vector2 CellPoint(int row, int column) { return {100.0f * column, 100.0f * row}; }
 Vector2 ShopPoint(EWarriorType kind) {
-    for (int i = 0; i < 8; ++i)
-        if (kStrip[i] == kind) return {1000.0f + i, 650.0f};
+    const auto shop = DefendersInShopOrder();
+    for (int i = 0; i < static_cast<int>(shop.size()); ++i)
+        if (shop[i]->kind == kind) return {1000.0f + i, 650.0f};
     return {};
 }
 
@@ -58,7 +57,7 @@ TEST(Bot, TapsWhatAPlayerWouldTapNext) {
 
     BattleView slugInRow3 = StartOfBattle(100, 3);
     for (int row = 1; row <= 3; ++row) Place(slugInRow3, row, 8, EWarriorType::Worker);
-    slugInRow3.creatures.push_back({CreatureKind::Slug, 2, 190.5f, true});
+    slugInRow3.creatures.push_back({CreatureKind::CreatureSlug, 2, 190.5f, true});
 
     BattleView archerSelected = slugInRow3;
     archerSelected.shop[0].checked = false;
@@ -66,7 +65,7 @@ TEST(Bot, TapsWhatAPlayerWouldTapNext) {
 
     BattleView slugPastTheShooters = archerSelected;
     slugPastTheShooters.mushrooms = 200;
-    slugPastTheShooters.creatures = {{CreatureKind::Slug, 2, 204.0f, true}};
+    slugPastTheShooters.creatures = {{CreatureKind::CreatureSlug, 2, 204.0f, true}};
     Place(slugPastTheShooters, 2, 6, EWarriorType::Archer);
 
     const struct {

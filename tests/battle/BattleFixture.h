@@ -16,9 +16,11 @@
 #include "battle/CubeS.h"
 #include "battle/CubeSCreateWarrior.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "common/TestWorld.h"
+#include "common/Widgets.h"
 #include "menus/BtLevel.h"
 #include "menus/BtPage.h"
 #include "menus/GiftPanelCode.h"
@@ -41,19 +43,14 @@ inline constexpr float kMarkerZ = 175.0f;
 [[nodiscard]] inline float RowX(int row) { return 2.0f * static_cast<float>(row); }  // row 1..5
 [[nodiscard]] inline float CellZ(int column) { return 189.0f + 2.0f * static_cast<float>(column); }
 
-// Every unit's animator: a clip of one second per state unless a test changes it.
-inline void AddStates(Animator& animator, std::initializer_list<const char*> names) {
-    for (const char* name : names) animator.states.push_back(AnimationState{name, 1.0f, true});
-}
-
 class BattleFixture {
 public:
     TestWorld world;
     CanvasUI* ui = nullptr;
     Camera* camera = nullptr;
     SceneObject* templates = nullptr;  // inactive holder
-    std::shared_ptr<AudioClip> clipIncorrect = std::make_shared<AudioClip>(AudioClip{"clipIncorrect", 22050, {0}});
-    std::shared_ptr<AudioClip> clipDead = std::make_shared<AudioClip>(AudioClip{"clipDead", 22050, {0}});
+    std::shared_ptr<AudioClip> clipIncorrect = MakeClip("clipIncorrect");
+    std::shared_ptr<AudioClip> clipDead = MakeClip("clipDead");
 
     std::array<std::vector<CubeS*>, kRows + 1> cells{};           // by row 1..5, then column
     std::array<CubeSCreateWarrior*, kRows + 1> markers{};         // by row 1..5
@@ -125,19 +122,9 @@ public:
     }
 
     // --- Units made by hand (they start at the next step or event frame) ---
-    EnemyS& SpawnEnemy(const Ref<EnemyS>& from, float x, float z) {
-        EnemyS& copy = world->Copy(*from);
-        copy.GetTransform().SetPosition({x, 0.0f, z});
-        ui->enemies.emplace_back(copy);
-        return copy;
-    }
+    EnemyS& SpawnEnemy(const Ref<EnemyS>& from, float x, float z) { return CopyInto(ui->enemies, *from, x, z); }
     EnemyS& SpawnEnemy(float x, float z) { return SpawnEnemy(ui->creatureSlug, x, z); }
-    Warrior& PlaceWarrior(const Ref<Warrior>& from, float x, float z) {
-        Warrior& copy = world->Copy(*from);
-        copy.GetTransform().SetPosition({x, 0.0f, z});
-        ui->warriors.emplace_back(copy);
-        return copy;
-    }
+    Warrior& PlaceWarrior(const Ref<Warrior>& from, float x, float z) { return CopyInto(ui->warriors, *from, x, z); }
     Warrior& PlaceWarrior(float x, float z) { return PlaceWarrior(ui->fence, x, z); }
 
     // --- Reading ---
@@ -150,20 +137,15 @@ public:
 private:
     SceneObject* canvasRoot_ = nullptr;
 
-    Button& MakeButton(const std::string& name, SceneObject* parent, Vector2 at) {
-        SceneObject& object = world->CreateObject(name, parent);
-        object.GetTransform().SetPosition({at.x, at.y, 0.0f});
-        object.Add<UIRect>().size = {60.0f, 60.0f};
-        return object.Add<Button>();
+    // A copy of a unit template on the ground at (x, z), listed as the controller lists it.
+    template <class Unit>
+    Unit& CopyInto(std::vector<Ref<Unit>>& list, const Unit& original, float x, float z) {
+        Unit& copy = world->Copy(original);
+        copy.GetTransform().SetPosition({x, 0.0f, z});
+        list.emplace_back(copy);
+        return copy;
     }
-    Image& MakeImage(const std::string& name, SceneObject& parent, bool shown) {
-        SceneObject& object = world->CreateObject(name, &parent);
-        object.SetActive(shown);
-        return object.Add<Image>();
-    }
-    Text& MakeText(const std::string& name, SceneObject* parent) {
-        return world->CreateObject(name, parent).Add<Text>();
-    }
+
 
     void BuildScreens() {
         World& w = *world;
@@ -178,11 +160,11 @@ private:
         SceneObject& message = w.CreateObject("pnlMessage", canvasRoot_);
         message.Add<CanvasGroup>();
         ui->pnlMessage = message.Add<GiftPanelCode>();
-        ui->lblMessage = MakeText("lblMessage", &message);
+        ui->lblMessage = MakeText(*world, "lblMessage", &message);
         ui->pnlLoading = w.CreateObject("pnlLoading", canvasRoot_);
         ui->pnlLoading->SetActive(false);
 
-        ui->lblMushroomCount = MakeText("lblMushroomCount", &pnlGame);
+        ui->lblMushroomCount = MakeText(*world, "lblMushroomCount", &pnlGame);
         SceneObject& added = w.CreateObject("lblMushAddCount", &pnlGame);
         added.SetActive(false);
         ui->lblMushAddCount = added.Add<Text>();
@@ -191,22 +173,21 @@ private:
         SceneObject& bar = w.CreateObject("simpleBarWave", &pnlGame);
         SimpleBarWave& wave = bar.Add<SimpleBarWave>();
         wave.fillBar = bar.Add<FillBar>();
-        wave.lblWave = MakeText("lblWave", &pnlGame);
+        wave.lblWave = MakeText(*world, "lblWave", &pnlGame);
         ui->simpleBarWave = wave;
 
-        ui->btVideo = MakeButton("btVideo", &pnlGame, {1200.0f, 60.0f});
-        ui->btHomeGame = MakeButton("btHomeGame", &pnlGame, {40.0f, 40.0f});
-        ui->btBattle = MakeButton("btBattle", &*ui->pnlMain, {640.0f, 300.0f});
-        ui->btYesMessage = MakeButton("btYesMessage", &message, {560.0f, 420.0f});
-        ui->btNoMessage = MakeButton("btNoMessage", &message, {720.0f, 420.0f});
-        ui->btYesOnlyMessage = MakeButton("btYesOnlyMessage", &message, {640.0f, 420.0f});
+        ui->btVideo = MakeButton(*world, "btVideo", &pnlGame, {1200.0f, 60.0f});
+        ui->btHomeGame = MakeButton(*world, "btHomeGame", &pnlGame, {40.0f, 40.0f});
+        ui->btBattle = MakeButton(*world, "btBattle", &*ui->pnlMain, {640.0f, 300.0f});
+        ui->btYesMessage = MakeButton(*world, "btYesMessage", &message, {560.0f, 420.0f});
+        ui->btNoMessage = MakeButton(*world, "btNoMessage", &message, {720.0f, 420.0f});
+        ui->btYesOnlyMessage = MakeButton(*world, "btYesOnlyMessage", &message, {640.0f, 420.0f});
     }
 
     void BuildField() {
         World& w = *world;
         SceneObject& field = w.CreateObject("Field");
-        std::array<std::vector<Ref<SceneObject>>*, kRows> rows{&ui->allCubes1, &ui->allCubes2, &ui->allCubes3,
-                                                               &ui->allCubes4, &ui->allCubes5};
+        const auto rows = ui->GetLaneRows();
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 0; column < kCellsPerRow; ++column) {
                 SceneObject& cell = w.CreateObject("cell" + std::to_string(row) + "_" + std::to_string(column), &field);
@@ -223,30 +204,21 @@ private:
         }
     }
 
+    // The strip in the shop's order, as the scene makes it.
     void BuildShop() {
         SceneObject& pnlGame = *ui->pnlGame;
-        const std::array<std::pair<const char*, Ref<Button>*>, 8> strip{{
-            {"btIndianGirl", &ui->btIndianGirl},
-            {"btIndianWarrior", &ui->btIndianWarrior},
-            {"btIndianArcher", &ui->btIndianArcher},
-            {"btIndianKnife", &ui->btIndianKnife},
-            {"btFence", &ui->btFence},
-            {"btBarrel", &ui->btBarrel},
-            {"btIndianGirlTorch", &ui->btIndianGirlTorch},
-            {"btBaddyRifle", &ui->btBaddyRifle},
-        }};
         float x = 100.0f;
-        for (const auto& [name, field] : strip) {
-            Button& button = MakeButton(name, &pnlGame, {x, 660.0f});
+        for (const DefenderEntry* entry : DefendersInShopOrder()) {
+            Button& button = MakeButton(*world, std::string(entry->buttonName), &pnlGame, {x, 660.0f});
             x += 80.0f;
             ButtonS& decoration = button.GetObject().Add<ButtonS>();
             decoration.bt = button;
-            decoration.img = MakeImage("img", button.GetObject(), true);
-            decoration.imgChk = MakeImage("imgChk", button.GetObject(), false);
-            decoration.imgLock = MakeImage("imgLock", button.GetObject(), true);
-            decoration.txt = MakeText("txt", &button.GetObject());
-            *field = button;
-            ui->buttons.emplace_back(decoration);  // worker, warrior, archer, knife, fence, barrel, torch, rifle
+            decoration.img = MakeImage(*world, "img", button.GetObject(), true);
+            decoration.imgChk = MakeImage(*world, "imgChk", button.GetObject(), false);
+            decoration.imgLock = MakeImage(*world, "imgLock", button.GetObject(), true);
+            decoration.txt = MakeText(*world, "txt", &button.GetObject());
+            ui->*entry->button = button;
+            ui->buttons.emplace_back(decoration);
         }
     }
 
@@ -276,11 +248,13 @@ private:
 
     void BuildTemplates() {
         World& w = *world;
-        SceneObject& bar = w.CreateObject("energyBar", templates);
-        barTemplate = &bar.Add<EnergyBar>();
-        barTemplate->fillBar = bar.Add<FillBar>();
+        barTemplate = &MakeEnergyBarTemplate(w, templates);
 
-        ui->indianGirl = MakeDefender("indianGirl", EWarriorType::Worker, true);
+        for (const DefenderEntry* entry : DefendersInShopOrder())
+            ui->*entry->warriorTemplate = MakeDefender(std::string(entry->templateName), entry->kind, true);
+        for (const CreatureEntry& entry : CreatureCatalogue())
+            ui->*entry.creatureTemplate = MakeCreature(std::string(entry.templateName));
+
         SceneObject& pickup = w.CreateObject("mushroom", &ui->indianGirl->GetObject());
         pickup.SetActive(false);
         MushroomS& mushroom = pickup.Add<MushroomS>();
@@ -288,23 +262,10 @@ private:
         mushroom.warrior = *ui->indianGirl;
         ui->indianGirl->mushroomS = mushroom;
 
-        ui->indianWarrior = MakeDefender("indianWarrior", EWarriorType::Warrior, true);
-        ui->indianArcher = MakeDefender("indianArcher", EWarriorType::Archer, true);
-        ui->indianKnife = MakeDefender("indianKnife", EWarriorType::Knife, true);
-        ui->indianGirlTorch = MakeDefender("indianGirlTorch", EWarriorType::GirlTorch, true);
-        ui->baddyRifle = MakeDefender("baddyRifle", EWarriorType::Rifle, true);
         // The barrel's template carries an animator too: the barrel must not take it.
-        ui->barrels = MakeDefender("barrels", EWarriorType::Barrel, true);
         SceneObject& flame = w.CreateObject("flame", &ui->barrels->GetObject());
         flame.SetActive(false);
         ui->barrels->fireEffect = flame;
-        ui->fence = MakeDefender("fence", EWarriorType::Fence, true);
-
-        ui->cockroach = MakeCreature("cockroach");
-        ui->insect = MakeCreature("insect");
-        ui->juggernaut = MakeCreature("juggernaut");
-        ui->reptile = MakeCreature("reptile");
-        ui->creatureSlug = MakeCreature("creatureSlug");
     }
 
     void BuildCannons() {
@@ -331,20 +292,20 @@ private:
     void BuildLevelMap(int pages, int levelsPerPage) {
         SceneObject& pnlLevels = *ui->pnlLevels;
         for (int i = 0; i < pages; ++i) {
-            Button& button = MakeButton("page" + std::to_string(i + 1), &pnlLevels, {400.0f + 80.0f * i, 600.0f});
+            Button& button = MakeButton(*world, "page" + std::to_string(i + 1), &pnlLevels, {400.0f + 80.0f * i, 600.0f});
             BtPage& page = button.GetObject().Add<BtPage>();
             page.bt = button;
             ui->buttonPages.emplace_back(page);
         }
         for (int i = 0; i < levelsPerPage; ++i) {
-            Button& button = MakeButton("level" + std::to_string(i + 1), &pnlLevels, {200.0f + 90.0f * i, 300.0f});
+            Button& button = MakeButton(*world, "level" + std::to_string(i + 1), &pnlLevels, {200.0f + 90.0f * i, 300.0f});
             BtLevel& level = button.GetObject().Add<BtLevel>();
             level.bt = button;
-            level.txt = MakeText("txt", &button.GetObject());
-            level.imgLock = MakeImage("imgLock", button.GetObject(), false);
-            level.imgStar1 = MakeImage("imgStar1", button.GetObject(), false);
-            level.imgStar2 = MakeImage("imgStar2", button.GetObject(), false);
-            level.imgStar3 = MakeImage("imgStar3", button.GetObject(), false);
+            level.txt = MakeText(*world, "txt", &button.GetObject());
+            level.imgLock = MakeImage(*world, "imgLock", button.GetObject(), false);
+            level.imgStar1 = MakeImage(*world, "imgStar1", button.GetObject(), false);
+            level.imgStar2 = MakeImage(*world, "imgStar2", button.GetObject(), false);
+            level.imgStar3 = MakeImage(*world, "imgStar3", button.GetObject(), false);
             ui->buttonLevels.emplace_back(level);
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
+#include "battle/UnitCatalogue.h"
 
 namespace sg {
 namespace {
@@ -18,25 +19,9 @@ void OpenShop(BattleFixture& f, int mushrooms) {
 
 std::size_t SoundCount(BattleFixture& f) { return f.Sounds().size(); }
 
-struct KindCase {
-    Ref<Button> CanvasUI::*button;
-    Ref<Warrior> CanvasUI::*warriorTemplate;
-    int cost;
-};
-
-const KindCase kKinds[] = {
-    {&CanvasUI::btIndianGirl, &CanvasUI::indianGirl, 50},
-    {&CanvasUI::btIndianWarrior, &CanvasUI::indianWarrior, 130},
-    {&CanvasUI::btIndianArcher, &CanvasUI::indianArcher, 75},
-    {&CanvasUI::btIndianKnife, &CanvasUI::indianKnife, 30},
-    {&CanvasUI::btBaddyRifle, &CanvasUI::baddyRifle, 400},
-    {&CanvasUI::btIndianGirlTorch, &CanvasUI::indianGirlTorch, 200},
-    {&CanvasUI::btBarrel, &CanvasUI::barrels, 75},
-    {&CanvasUI::btFence, &CanvasUI::fence, 10},
-};
-
+// The prices themselves are pinned by the catalogue's test.
 TEST(CanvasUIPlacement, EachKindCostsItsPriceAndExactlyThatIsEnough) {
-    for (const KindCase& kind : kKinds) {
+    for (const DefenderEntry& kind : DefenderCatalogue()) {
         for (const bool enough : {true, false}) {
             BattleFixture f;
             OpenShop(f, kind.cost - (enough ? 0 : 1));

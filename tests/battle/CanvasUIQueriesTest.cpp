@@ -1,23 +1,20 @@
 // The controller's target queries over the unit lists, and leaving the lists.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <vector>
 
 #include "battle/BattleFixture.h"
+#include "common/FloatSteps.h"
 
 namespace sg {
 namespace {
 
 using test::BattleFixture;
+using test::JustAbove;
+using test::JustBelow;
 
 constexpr float kLane = 6.0f;
 constexpr float kAskerZ = 197.0f;
-const float kInf = std::numeric_limits<float>::infinity();
-
-float JustBelow(float value) { return std::nextafter(value, -kInf); }
-float JustAbove(float value) { return std::nextafter(value, kInf); }
 
 // The asker of the enemy queries: any scene object (an arrow, a ball, a defender).
 SceneObject& MakeAsker(BattleFixture& f, float x = kLane, float z = kAskerZ) {

@@ -1,4 +1,4 @@
-// A world on the virtual clock with recording backends, driven by hand.
+// A headless world for tests: the harness, with the short accessors tests read best.
 #pragma once
 
 #include <cstdint>
@@ -6,41 +6,23 @@
 #include "platform/Clock.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "platform/headless/RecordingApplication.h"
-#include "platform/headless/RecordingAudioOutput.h"
-#include "platform/headless/VirtualClock.h"
+#include "platform/headless/HeadlessHarness.h"
 
 namespace sg::test {
 
-class TestWorld {
+class TestWorld : public HeadlessHarness {
 public:
-    explicit TestWorld(std::uint32_t seed = 1) : world_(WorldServices{clock_, audio_, application_, Log::Mode::Memory, seed, nullptr, {}}) {}
+    explicit TestWorld(std::uint32_t seed = 1) : HeadlessHarness({.seed = seed}) {}
 
-    World& operator*() { return world_; }
-    World* operator->() { return &world_; }
-    World& world() { return world_; }
-    VirtualClock& clock() { return clock_; }
-    RecordingAudioOutput& audio() { return audio_; }
-    RecordingApplication& application() { return application_; }
+    World& operator*() { return GetWorld(); }
+    World* operator->() { return &GetWorld(); }
+    World& world() { return GetWorld(); }
+    VirtualClock& clock() { return GetClock(); }
+    RecordingAudioOutput& audio() { return GetAudio(); }
+    RecordingApplication& application() { return GetApplication(); }
 
-    // One frame of the given length; the wall clock moves first, as in every mode.
-    void Frame(std::int64_t ticks) {
-        clock_.Advance(ticks);
-        world_.RunFrame(ticks);
-    }
-    // Frames of one fixed step each (exactly n fixed steps at time scale 1).
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) Frame(Time::kStepTicks);
-    }
-    void Seconds(double seconds) {
-        Steps(static_cast<int>(TicksFromSeconds(seconds) / Time::kStepTicks));
-    }
-
-private:
-    VirtualClock clock_;
-    RecordingAudioOutput audio_;
-    RecordingApplication application_;
-    World world_;
+    // Whole fixed steps' worth of frames for that many seconds.
+    void Seconds(double seconds) { Steps(static_cast<int>(TicksFromSeconds(seconds) / Time::kStepTicks)); }
 };
 
 }  // namespace sg::test

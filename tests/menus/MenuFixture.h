@@ -8,6 +8,7 @@
 
 #include "battle/CanvasUI.h"
 #include "common/TestWorld.h"
+#include "common/Widgets.h"
 #include "menus/BtLevel.h"
 #include "menus/BtPage.h"
 #include "menus/GiftPanelCode.h"
@@ -35,14 +36,14 @@ public:
         SceneObject& message = world_->CreateObject("pnlMessage");
         message.Add<CanvasGroup>();
         ui->pnlMessage = &message.Add<GiftPanelCode>();
-        ui->lblMessage = &world_->CreateObject("lblMessage", &message).Add<Text>();
-        ui->btYesMessage = &MakeCaptionedButton("btYesMessage", &message);
-        ui->btNoMessage = &MakeCaptionedButton("btNoMessage", &message);
-        ui->btYesOnlyMessage = &MakeCaptionedButton("btYesOnlyMessage", &message);
+        ui->lblMessage = &MakeText(*world_, "lblMessage", &message);
+        ui->btYesMessage = &MakeCaptionedButton(*world_, "btYesMessage", &message);
+        ui->btNoMessage = &MakeCaptionedButton(*world_, "btNoMessage", &message);
+        ui->btYesOnlyMessage = &MakeCaptionedButton(*world_, "btYesOnlyMessage", &message);
 
         for (Ref<Button>* button : {&ui->btBattle, &ui->btCampaing, &ui->btShops, &ui->btHomeShops, &ui->btHomeLevels,
                                     &ui->btHomeGame, &ui->btStar, &ui->btShare})
-            *button = &MakeCaptionedButton("button", nullptr);
+            *button = &MakeCaptionedButton(*world_, "button", nullptr);
 
         SceneObject& music = world_->CreateObject("MusicManager");
         music.Add<AudioSource>();  // an effect source here, so the test output records every start
@@ -52,10 +53,10 @@ public:
         musicManager->clipBattle1 = MakeClip("clipBattle1");
         ui->musicManager = musicManager;
 
-        spriteStar = MakeNamedSprite("star");
-        spriteBlack = MakeNamedSprite("black");
-        spritePage = MakeNamedSprite("page");
-        spritePageSelect = MakeNamedSprite("pageSelect");
+        spriteStar = MakeSprite("star");
+        spriteBlack = MakeSprite("black");
+        spritePage = MakeSprite("page");
+        spritePageSelect = MakeSprite("pageSelect");
         for (int p = 0; p < pages; ++p) {
             SceneObject& object = world_->CreateObject("page" + std::to_string(p + 1), ui->pnlLevels.Get());
             object.Add<Image>();
@@ -69,11 +70,11 @@ public:
             SceneObject& object = world_->CreateObject("level" + std::to_string(i + 1), ui->pnlLevels.Get());
             BtLevel& level = object.Add<BtLevel>();
             level.bt = &object.Add<Button>();
-            level.txt = &world_->CreateObject("txt", &object).Add<Text>();
-            level.imgLock = &world_->CreateObject("imgLock", &object).Add<Image>();
-            level.imgStar1 = &world_->CreateObject("imgStar1", &object).Add<Image>();
-            level.imgStar2 = &world_->CreateObject("imgStar2", &object).Add<Image>();
-            level.imgStar3 = &world_->CreateObject("imgStar3", &object).Add<Image>();
+            level.txt = &MakeText(*world_, "txt", &object);
+            level.imgLock = &MakeImage(*world_, "imgLock", object);
+            level.imgStar1 = &MakeImage(*world_, "imgStar1", object);
+            level.imgStar2 = &MakeImage(*world_, "imgStar2", object);
+            level.imgStar3 = &MakeImage(*world_, "imgStar3", object);
             level.spriteStar = spriteStar;
             level.spriteBlack = spriteBlack;
             ui->buttonLevels.emplace_back(level);
@@ -124,24 +125,6 @@ public:
     std::shared_ptr<const Sprite> spriteStar, spriteBlack, spritePage, spritePageSelect;
 
 private:
-    Button& MakeCaptionedButton(const std::string& name, SceneObject* parent) {
-        SceneObject& object = world_->CreateObject(name, parent);
-        Button& button = object.Add<Button>();
-        world_->CreateObject(name + "Text", &object).Add<Text>();
-        return button;
-    }
-    static std::shared_ptr<const Sprite> MakeNamedSprite(const std::string& name) {
-        auto sprite = std::make_shared<Sprite>();
-        sprite->name = name;
-        return sprite;
-    }
-    static std::shared_ptr<const AudioClip> MakeClip(const std::string& name) {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = name;
-        clip->samples.assign(64, 0);
-        return clip;
-    }
-
     TestWorld world_;
 };
 

@@ -16,7 +16,7 @@
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "platform/World.h"
-#include "reliability/HeadlessGame.h"
+#include "reliability/LongRunGame.h"
 #include "reliability/Invariants.h"
 
 namespace sg::reliability {
@@ -109,7 +109,7 @@ std::string CaseName(const testing::TestParamInfo<Fault>& info) {
 class FailingSaves : public testing::TestWithParam<Fault> {
 protected:
     FlakyFiles files;
-    HeadlessGame game{7, &files};
+    LongRunGame game{7, &files};
     CanvasUI& ui = game.GetCanvasUI();
 
     // What the files on disk load as, read without renaming anything.

@@ -14,7 +14,7 @@
 #include "menus/PauseMenu.h"
 #include "platform/World.h"
 #include "platform/ads/ScriptedAds.h"
-#include "reliability/HeadlessGame.h"
+#include "reliability/LongRunGame.h"
 #include "reliability/Invariants.h"
 
 namespace sg::reliability {
@@ -376,7 +376,7 @@ private:
     }
 
     MonkeyOptions options_;
-    HeadlessGame game_;
+    LongRunGame game_;
     std::mt19937 random_;
     MonkeyReport report_;
     std::deque<std::string> recent_;

@@ -4,5 +4,5 @@ file(GLOB SG_RELIABILITY_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.c
 list(FILTER SG_RELIABILITY_SOURCES EXCLUDE REGEX "Test\\.cpp$")
 add_executable(shroomguard_reliability ${CMAKE_CURRENT_LIST_DIR}/ReliabilityMain.cc ${SG_RELIABILITY_SOURCES})
 target_include_directories(shroomguard_reliability PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(shroomguard_reliability PRIVATE shroomguard_core)
+target_link_libraries(shroomguard_reliability PRIVATE shroomguard_tools)
 sg_warnings(shroomguard_reliability)

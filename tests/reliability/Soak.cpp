@@ -10,7 +10,7 @@
 #include "app/Bot.h"
 #include "battle/CanvasUI.h"
 #include "platform/World.h"
-#include "reliability/HeadlessGame.h"
+#include "reliability/LongRunGame.h"
 
 namespace sg::reliability {
 
@@ -146,7 +146,7 @@ private:
     double GameSeconds() const { return game_.GetWorld().GetTime().GetGameTime(); }
 
     SoakOptions options_;
-    HeadlessGame game_;
+    LongRunGame game_;
     SoakReport report_;
 };
 

@@ -20,6 +20,7 @@
 #include "app/SaveTools.h"
 #include "app/ScriptRunner.h"
 #include "platform/FileSystem.h"
+#include "platform/headless/ScratchFolder.h"
 
 using nlohmann::json;
 
@@ -131,17 +132,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("sg-scenario-" + std::to_string(::getpid()) + "-" + std::filesystem::path(path).stem().string());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const sg::ScratchFolder folder("sg-scenario-" + std::filesystem::path(path).stem().string());
+    if (folder.Path().empty()) {
+        std::cerr << path << ": no temporary data folder could be made\n";
+        return 1;
+    }
     sg::PosixFileSystem files;
 
     if (expected.save) {
-        const auto importFile = folder / "import.json";
+        const std::string importFile = folder.File("import.json");
         std::ofstream(importFile) << *expected.save;
         std::ostringstream out, err;
-        if (sg::RunSaveImport(folder.string(), importFile.string(), out, err) != 0) {
+        if (sg::RunSaveImport(folder.Path(), importFile, out, err) != 0) {
             std::cerr << path << ": the #! save JSON did not import: " << err.str();
             return 1;
         }
@@ -149,11 +151,10 @@ int main(int argc, char** argv) {
 
     std::ostringstream out, err;
     sg::ScriptOptions options;
-    options.dataFolder = folder.string();
+    options.dataFolder = folder.Path();
     options.seed = expected.seed;
     options.files = &files;
     const int code = sg::RunScriptFile(path, options, out, err);
-    std::filesystem::remove_all(folder);
 
     bool ok = true;
     auto fail = [&](const std::string& what) {

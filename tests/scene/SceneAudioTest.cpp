@@ -1,13 +1,11 @@
-// The scene's sounds: named as the dump names them, short effects, music loops that
-// suit a loop's length, and cues that sound once per showing.
+// The scene's sounds: named as the dump names them, short effects, and music loops that
+// suit a loop's length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/TestWorld.h"
 #include "scene/SceneAudio.h"
-#include "scene/SoundCue.h"
 
 namespace sg {
 namespace {
@@ -89,61 +87,6 @@ TEST(SceneAudio, EveryKindOfEffectSoundsItsOwnWay) {
                         Differ(a.loudestAt, b.loudestAt, 0.3))
                 << "effects " << static_cast<int>(effects[i]) << " and " << static_cast<int>(effects[j]) << " sound alike";
         }
-}
-
-struct CueRig {
-    test::TestWorld world;
-    SceneObject* object = nullptr;
-    Text* label = nullptr;
-
-    explicit CueRig(bool withLabel) {
-        object = &world->CreateObject("cued");
-        AudioSource& source = object->Add<AudioSource>();
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = "cue";
-        clip->samples.assign(10, 1000);
-        source.clip = clip;
-        SoundCue& cue = object->Add<SoundCue>();
-        cue.audioSource = source;
-        if (withLabel) {
-            label = &object->Add<Text>();
-            label->color.a = 1.0f;
-            cue.label = *label;
-        }
-    }
-    std::size_t Played() { return world.audio().startedEffects.size(); }
-};
-
-TEST(SoundCue, SoundsOncePerShowingAndNotAfterAPause) {
-    CueRig rig(false);
-    rig.world.Steps(5);
-    EXPECT_EQ(rig.Played(), 1u);
-
-    rig.world->GetTime().SetScale(0.0f);  // a won battle, a pause: no steps run
-    rig.world.Steps(5);
-    rig.world->GetTime().SetScale(1.0f);
-    rig.world.Steps(5);
-    EXPECT_EQ(rig.Played(), 1u);
-
-    rig.object->SetActive(false);
-    rig.world.Steps(2);
-    rig.object->SetActive(true);
-    rig.world.Steps(3);
-    EXPECT_EQ(rig.Played(), 2u);
-}
-
-TEST(SoundCue, ALabelShownAgainAtFullAlphaSoundsAgain) {
-    CueRig rig(true);
-    rig.world.Steps(1);
-    EXPECT_EQ(rig.Played(), 1u);
-    for (float alpha : {0.8f, 0.6f, 0.4f}) {
-        rig.label->color.a = alpha;
-        rig.world.Steps(1);
-    }
-    EXPECT_EQ(rig.Played(), 1u) << "fading is no new showing";
-    rig.label->color.a = 1.0f;
-    rig.world.Steps(1);
-    EXPECT_EQ(rig.Played(), 2u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The battle screen: the shop strip in the controller's order and pointer taps that
+// The battle screen: the shop strip in the catalogue's order and pointer taps that
 // reach the field, its cells and the workers' mushrooms.
 #include <gtest/gtest.h>
 
@@ -6,9 +6,11 @@
 
 #include "battle/ButtonS.h"
 #include "battle/CubeS.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/BoxCollider.h"
 #include "platform/PointerRouter.h"
 #include "scene/SceneFixture.h"
+#include "units/EnemyS.h"
 #include "units/MushroomS.h"
 #include "units/Warrior.h"
 
@@ -17,41 +19,39 @@ namespace {
 
 using test::SceneFixture;
 
-TEST(SceneBattleScreen, TheShopStripRunsInTheOrderOfButtonsWithTheControllersCosts) {
+TEST(SceneBattleScreen, TheShopStripRunsInTheCataloguesOrderWithItsCostsAndTemplates) {
     SceneFixture f;
     CanvasUI& ui = *f.ui;
-    struct Case {
-        Ref<Button> CanvasUI::*button;
-        Ref<Warrior> CanvasUI::*warrior;
-        const char* name;
-    };
-    const Case order[] = {
-        {&CanvasUI::btIndianGirl, &CanvasUI::indianGirl, "btIndianGirl"},
-        {&CanvasUI::btIndianWarrior, &CanvasUI::indianWarrior, "btIndianWarrior"},
-        {&CanvasUI::btIndianArcher, &CanvasUI::indianArcher, "btIndianArcher"},
-        {&CanvasUI::btIndianKnife, &CanvasUI::indianKnife, "btIndianKnife"},
-        {&CanvasUI::btFence, &CanvasUI::fence, "btFence"},
-        {&CanvasUI::btBarrel, &CanvasUI::barrels, "btBarrel"},
-        {&CanvasUI::btIndianGirlTorch, &CanvasUI::indianGirlTorch, "btIndianGirlTorch"},
-        {&CanvasUI::btBaddyRifle, &CanvasUI::baddyRifle, "btBaddyRifle"},
-    };
-    ASSERT_EQ(ui.buttons.size(), std::size(order));
+    const auto shop = DefendersInShopOrder();
+    ASSERT_EQ(ui.buttons.size(), shop.size());
     float previousX = -1.0f;
-    for (std::size_t i = 0; i < std::size(order); ++i) {
-        SCOPED_TRACE(order[i].name);
+    for (std::size_t i = 0; i < shop.size(); ++i) {
+        const DefenderEntry& entry = *shop[i];
+        SCOPED_TRACE(std::string(entry.buttonName));
         const ButtonS& decoration = *ui.buttons[i];
-        const Ref<Button>& button = ui.*order[i].button;
+        const Ref<Button>& button = ui.*entry.button;
         ASSERT_TRUE(button);
         EXPECT_EQ(decoration.bt, button);
-        EXPECT_EQ(button->GetObject().GetName(), order[i].name);
+        EXPECT_EQ(button->GetObject().GetName(), entry.buttonName);
         EXPECT_EQ(button->Get<ButtonS>(), &decoration);
         ASSERT_TRUE(decoration.img && decoration.imgChk && decoration.imgLock && decoration.txt);
         const float x = button->GetTransform().GetPosition().x;
         EXPECT_GT(x, previousX) << "left to right";
         previousX = x;
+
+        const Ref<Warrior>& warriorTemplate = ui.*entry.warriorTemplate;
+        ASSERT_TRUE(warriorTemplate);
+        EXPECT_EQ(warriorTemplate->GetObject().GetName(), entry.templateName);
+        EXPECT_EQ(warriorTemplate->warriorType, entry.kind);
         // The label a player reads is what a placement charges.
-        ui.selectedWarrior = ui.*order[i].warrior;
-        EXPECT_EQ(decoration.txt->text, std::to_string(ui.GetCost()));
+        ui.selectedWarrior = warriorTemplate;
+        EXPECT_EQ(ui.GetCost(), entry.cost);
+        EXPECT_EQ(decoration.txt->text, std::to_string(entry.cost));
+    }
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        const Ref<EnemyS>& creatureTemplate = ui.*entry.creatureTemplate;
+        ASSERT_TRUE(creatureTemplate) << entry.templateName;
+        EXPECT_EQ(creatureTemplate->GetObject().GetName(), entry.templateName);
     }
 }
 
@@ -76,7 +76,7 @@ TEST(SceneBattleScreen, NoControlLiesOverACellAndEveryControlTakesItsOwnTaps) {
     CanvasUI& ui = *f.ui;
     f.Start(EWarType::Battle);
     const PointerRouter& router = f.world->GetPointerRouter();
-    for (const auto* row : {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5}) {
+    for (const CanvasUI::LaneRow* row : ui.GetLaneRows()) {
         for (const Ref<SceneObject>& entry : *row) {
             if (!dynamic_cast<CubeS*>(entry->GetFirstGameComponent())) continue;
             const Vector3 centre = entry->GetTransform().GetPosition();

@@ -15,10 +15,7 @@
 namespace sg {
 namespace {
 
-const std::vector<Ref<SceneObject>>& RowList(const CanvasUI& ui, int row) {
-    const std::vector<Ref<SceneObject>>* rows[] = {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5};
-    return *rows[row];
-}
+const std::vector<Ref<SceneObject>>& RowList(const CanvasUI& ui, int row) { return *ui.GetLaneRows()[row]; }
 
 TEST(SceneField, EveryRowHasNineCellsAtItsExactLaneAndAMarker) {
     test::TestWorld world;

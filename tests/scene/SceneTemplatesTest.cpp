@@ -7,12 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/UnitCatalogue.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/BoxCollider.h"
-#include "scene/SceneLayout.h"
-#include "scene/SoundCue.h"
+#include "platform/SoundCue.h"
 #include "scene/SceneFixture.h"
+#include "scene/SceneLayout.h"
 #include "units/ArrowS.h"
 #include "units/EnemyS.h"
 #include "units/EnergyBar.h"
@@ -83,35 +84,30 @@ int ExpectHandlesFollowTheCopy(World& world, const SceneObject& original) {
     return inside;
 }
 
+// Handles that lie inside a template's own tree.
+int HandlesInside(EWarriorType kind) {
+    switch (kind) {
+        case EWarriorType::Archer: return 1;  // arrowS
+        case EWarriorType::Worker: return 3;  // mushroomS, its warrior, its sound cue's source
+        case EWarriorType::Rifle: return 1;   // the muzzle flash
+        case EWarriorType::Barrel: return 2;  // the flame, its sound cue's source
+        default: return 0;
+    }
+}
+
 TEST(SceneTemplates, ACopysHandlesIntoItsTemplatePointIntoTheCopy) {
     SceneFixture f;
-    struct Case {
-        const char* name;
-        const SceneObject* object;
-        int inside;  // handles that lie inside the template's own tree
-    };
     const CanvasUI& ui = *f.ui;
-    const Case cases[] = {
-        {"indianArcher", &ui.indianArcher->GetObject(), 1},           // arrowS
-        {"indianGirl", &ui.indianGirl->GetObject(), 3},               // mushroomS, its warrior, its sound cue's source
-        {"baddyRifle", &ui.baddyRifle->GetObject(), 1},               // the muzzle flash
-        {"barrels", &ui.barrels->GetObject(), 2},                     // the flame, its sound cue's source
-        {"indianWarrior", &ui.indianWarrior->GetObject(), 0},
-        {"indianKnife", &ui.indianKnife->GetObject(), 0},
-        {"indianGirlTorch", &ui.indianGirlTorch->GetObject(), 0},
-        {"fence", &ui.fence->GetObject(), 0},
-        {"cockroach", &ui.cockroach->GetObject(), 1},                 // the flame, for each creature
-        {"insect", &ui.insect->GetObject(), 1},
-        {"juggernaut", &ui.juggernaut->GetObject(), 1},
-        {"reptile", &ui.reptile->GetObject(), 1},
-        {"creatureSlug", &ui.creatureSlug->GetObject(), 1},
-        {"energyBar", &ui.indianGirl->energyBar->GetObject(), 1},     // its fill bar
-        {"bigExplotion", ui.bigExplotion.Get(), 1},                   // its sound cue's source
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ExpectHandlesFollowTheCopy(*f.world, *c.object), c.inside);
+    for (const DefenderEntry& entry : DefenderCatalogue()) {
+        SCOPED_TRACE(std::string(entry.templateName));
+        EXPECT_EQ(ExpectHandlesFollowTheCopy(*f.world, (ui.*entry.warriorTemplate)->GetObject()), HandlesInside(entry.kind));
     }
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        SCOPED_TRACE(std::string(entry.templateName));
+        EXPECT_EQ(ExpectHandlesFollowTheCopy(*f.world, (ui.*entry.creatureTemplate)->GetObject()), 1) << "its flame";
+    }
+    EXPECT_EQ(ExpectHandlesFollowTheCopy(*f.world, ui.indianGirl->energyBar->GetObject()), 1) << "its fill bar";
+    EXPECT_EQ(ExpectHandlesFollowTheCopy(*f.world, *ui.bigExplotion), 1) << "its sound cue's source";
 }
 
 TEST(SceneTemplates, AStartedCopyDrivesItsOwnAnimator) {
@@ -135,8 +131,8 @@ bool HasState(const Animator& animator, const std::string& name) {
 TEST(SceneTemplates, EveryAnimationStateTheUnitsAskForExists) {
     SceneFixture f;
     const CanvasUI& ui = *f.ui;
-    for (const Ref<EnemyS>* creature : {&ui.cockroach, &ui.insect, &ui.juggernaut, &ui.reptile, &ui.creatureSlug}) {
-        const EnemyS& enemy = **creature;
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        const EnemyS& enemy = *(ui.*entry.creatureTemplate);
         SCOPED_TRACE(enemy.GetObject().GetName());
         const Animator* animator = enemy.Get<Animator>();
         ASSERT_NE(animator, nullptr);
@@ -217,10 +213,11 @@ TEST(SceneTemplates, ChildTemplatesWaitHiddenAndThePickupIsTappable) {
         ASSERT_TRUE((*fiery)->fireEffect);
         EXPECT_FALSE((*fiery)->fireEffect->IsActive()) << "a shown fireEffect turns blows aside";
     }
-    for (const Ref<EnemyS>* creature : {&ui.cockroach, &ui.insect, &ui.juggernaut, &ui.reptile, &ui.creatureSlug}) {
-        ASSERT_TRUE((*creature)->flameEffect);
-        EXPECT_FALSE((*creature)->flameEffect->IsActive());
-        EXPECT_TRUE((*creature)->GetObject().IsActive()) << "a copy acts at once";
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        const EnemyS& creature = *(ui.*entry.creatureTemplate);
+        ASSERT_TRUE(creature.flameEffect);
+        EXPECT_FALSE(creature.flameEffect->IsActive());
+        EXPECT_TRUE(creature.GetObject().IsActive()) << "a copy acts at once";
     }
     ASSERT_TRUE(ui.bigExplotion);
     EXPECT_FALSE(ui.bigExplotion->IsActive());
@@ -229,14 +226,14 @@ TEST(SceneTemplates, ChildTemplatesWaitHiddenAndThePickupIsTappable) {
 TEST(SceneTemplates, DefendersFaceTheCreaturesAndCreaturesWalkTowardsTheLoseLine) {
     SceneFixture f;
     const CanvasUI& ui = *f.ui;
-    for (const Ref<EnemyS>* creature : {&ui.cockroach, &ui.insect, &ui.juggernaut, &ui.reptile, &ui.creatureSlug})
-        EXPECT_EQ((*creature)->GetTransform().Forward(), Vector3(0.0f, 0.0f, 1.0f));
-    for (const Ref<Warrior>* defender : {&ui.indianWarrior, &ui.indianArcher, &ui.indianGirl, &ui.indianKnife,
-                                         &ui.indianGirlTorch, &ui.baddyRifle, &ui.barrels, &ui.fence}) {
-        EXPECT_EQ((*defender)->GetTransform().Forward(), Vector3(0.0f, 0.0f, -1.0f));
-        EXPECT_NE((*defender)->Get<AudioSource>(), nullptr);
-        EXPECT_TRUE((*defender)->canvasUI);
-        EXPECT_TRUE((*defender)->energyBar);
+    for (const CreatureEntry& entry : CreatureCatalogue())
+        EXPECT_EQ((ui.*entry.creatureTemplate)->GetTransform().Forward(), Vector3(0.0f, 0.0f, 1.0f));
+    for (const DefenderEntry& entry : DefenderCatalogue()) {
+        const Warrior& defender = *(ui.*entry.warriorTemplate);
+        EXPECT_EQ(defender.GetTransform().Forward(), Vector3(0.0f, 0.0f, -1.0f));
+        EXPECT_NE(defender.Get<AudioSource>(), nullptr);
+        EXPECT_TRUE(defender.canvasUI);
+        EXPECT_TRUE(defender.energyBar);
     }
 }
 

@@ -1,6 +1,6 @@
 // The units' colours: every two defender kinds, and every two creature kinds, stay
-// clearly apart for a player who cannot tell red from green, and the shop shows each
-// defender in its colour on the field.
+// clearly apart for a player who cannot tell red from green, and the shop and the
+// almanac show each kind in its colour on the field.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "battle/ButtonS.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/Model.h"
 #include "scene/SceneFixture.h"
-#include "scene/UnitModels.h"
+#include "scene/UnitLooks.h"
+#include "units/EnemyS.h"
 #include "units/Warrior.h"
 
 namespace sg {
@@ -75,38 +77,47 @@ void ExpectEveryPairApart(const std::vector<Kind>& kinds) {
 }
 
 TEST(UnitModels, DefenderKindsStayApartForRedGreenColourBlindness) {
-    const std::pair<EWarriorType, const char*> types[] = {
-        {EWarriorType::Warrior, "warrior"}, {EWarriorType::Archer, "archer"},       {EWarriorType::Worker, "worker"},
-        {EWarriorType::Knife, "knife thrower"}, {EWarriorType::Rifle, "rifleman"}, {EWarriorType::GirlTorch, "torch girl"},
-        {EWarriorType::Barrel, "barrel"},   {EWarriorType::Fence, "fence"}};
     std::vector<Kind> kinds;
-    for (const auto& [type, name] : types) kinds.push_back({name, models::DefenderColor(type)});
+    for (const DefenderEntry& entry : DefenderCatalogue())
+        kinds.push_back({std::string(entry.noun), GetDefenderLooks(entry.kind).color});
     ExpectEveryPairApart(kinds);
 }
 
 TEST(UnitModels, CreatureKindsStayApartForRedGreenColourBlindness) {
     std::vector<Kind> kinds;
-    for (const char* field : {"cockroach", "insect", "juggernaut", "reptile", "creatureSlug"})
-        kinds.push_back({field, models::CreatureColor(field)});
+    for (const CreatureEntry& entry : CreatureCatalogue())
+        kinds.push_back({std::string(entry.noun), GetCreatureLooks(entry.kind).color});
     ExpectEveryPairApart(kinds);
 }
 
-TEST(UnitModels, EachShopButtonShowsItsDefenderInTheColourOnTheField) {
+bool HasShapeOfColour(const SceneObject& unit, Color color) {
+    for (const Shape& shape : unit.Get<Model>()->shapes)
+        if (shape.color == color) return true;
+    return false;
+}
+
+// The picture of a kind on its shop button and its almanac card is in the main colour
+// of its figure on the field.
+TEST(UnitModels, EveryPictureOfAKindShowsTheColourOfItsFigure) {
     SceneFixture f;
-    for (const Ref<ButtonS>& button : f.ui->buttons) {
+    for (const DefenderEntry& entry : DefenderCatalogue()) {
+        SCOPED_TRACE(std::string(entry.noun));
+        const Color color = GetDefenderLooks(entry.kind).color;
+        EXPECT_TRUE(HasShapeOfColour((f.ui->*entry.warriorTemplate)->GetObject(), color));
+        const ButtonS* button = (f.ui->*entry.button)->Get<ButtonS>();
         ASSERT_TRUE(button && button->img && button->img->sprite);
-        const Sprite& picture = *button->img->sprite;
-        SCOPED_TRACE(button->GetObject().GetName());
-        const auto type = static_cast<EWarriorType>(picture.variant);
-        EXPECT_EQ(picture.color, models::DefenderColor(type));
-        // The kind's colour is the main colour of its figure.
-        bool found = false;
-        for (const Ref<Warrior>* defender : {&f.ui->indianGirl, &f.ui->indianWarrior, &f.ui->indianArcher, &f.ui->indianKnife,
-                                             &f.ui->fence, &f.ui->barrels, &f.ui->indianGirlTorch, &f.ui->baddyRifle}) {
-            if ((*defender)->warriorType != type) continue;
-            for (const Shape& shape : (*defender)->Get<Model>()->shapes) found = found || shape.color == picture.color;
-        }
-        EXPECT_TRUE(found);
+        EXPECT_EQ(button->img->sprite->color, color) << "on the shop strip";
+        const SceneObject* card = f.world->FindObject("almanac" + std::string(entry.name) + "Picture");
+        ASSERT_TRUE(card && card->Get<Image>() && card->Get<Image>()->sprite);
+        EXPECT_EQ(card->Get<Image>()->sprite->color, color) << "in the almanac";
+    }
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        SCOPED_TRACE(std::string(entry.noun));
+        const Color color = GetCreatureLooks(entry.kind).color;
+        EXPECT_TRUE(HasShapeOfColour((f.ui->*entry.creatureTemplate)->GetObject(), color));
+        const SceneObject* card = f.world->FindObject("almanac" + std::string(entry.templateName) + "Picture");
+        ASSERT_TRUE(card && card->Get<Image>() && card->Get<Image>()->sprite);
+        EXPECT_EQ(card->Get<Image>()->sprite->color, color) << "in the almanac";
     }
 }
 

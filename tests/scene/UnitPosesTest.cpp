@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/UnitCatalogue.h"
 #include "platform/Animator.h"
 #include "platform/Model.h"
-#include "platform/Poses.h"
+#include "scene/Poses.h"
 #include "scene/SceneFixture.h"
 #include "units/EnemyS.h"
 #include "units/Warrior.h"
@@ -18,21 +19,21 @@ namespace {
 
 using test::SceneFixture;
 
-// Every unit template with an animator: the five creatures and seven defenders.
+// Every unit template with an animator: the five creatures and every defender but the
+// barrel.
 std::vector<const SceneObject*> AnimatedTemplates(const CanvasUI& ui) {
     std::vector<const SceneObject*> templates;
-    for (const Ref<EnemyS>* creature : {&ui.cockroach, &ui.insect, &ui.juggernaut, &ui.reptile, &ui.creatureSlug})
-        templates.push_back(&(*creature)->GetObject());
-    for (const Ref<Warrior>* defender : {&ui.indianGirl, &ui.indianWarrior, &ui.indianArcher, &ui.indianKnife, &ui.fence,
-                                         &ui.indianGirlTorch, &ui.baddyRifle})
-        templates.push_back(&(*defender)->GetObject());
+    for (const CreatureEntry& entry : CreatureCatalogue()) templates.push_back(&(ui.*entry.creatureTemplate)->GetObject());
+    for (const DefenderEntry& entry : DefenderCatalogue()) {
+        const SceneObject& object = (ui.*entry.warriorTemplate)->GetObject();
+        if (object.Get<Animator>()) templates.push_back(&object);
+    }
     return templates;
 }
 
-const StatePose* FindPose(const Model& model, const std::string& state) {
-    for (const StatePose& pose : model.poses)
-        if (pose.state == state) return &pose;
-    return nullptr;
+const StatePose* FindPose(const SceneObject& unit, const std::string& state) {
+    const PoseTable* table = unit.Get<PoseTable>();
+    return table ? table->Find(state) : nullptr;
 }
 
 bool IsBlow(Motion motion) {
@@ -85,9 +86,8 @@ TEST(UnitPoses, EveryStateOfEveryUnitMovesItsFigure) {
     SceneFixture f;
     for (const SceneObject* unit : AnimatedTemplates(*f.ui)) {
         SCOPED_TRACE(unit->GetName());
-        const Model& model = *unit->Get<Model>();
         for (const AnimationState& state : unit->Get<Animator>()->states) {
-            const StatePose* pose = FindPose(model, state.name);
+            const StatePose* pose = FindPose(*unit, state.name);
             ASSERT_NE(pose, nullptr) << state.name << " has no pose";
             // Only a fence stands still; everything else breathes, walks or fights.
             if (unit != &f.ui->fence->GetObject() || state.name != "idle") {
@@ -111,7 +111,7 @@ TEST(UnitPoses, ABlowLandsAtThePhaseTheRulesDealIt) {
     for (const SceneObject* unit : AnimatedTemplates(*f.ui)) {
         const Model& model = *unit->Get<Model>();
         for (const Case& c : cases) {
-            const StatePose* pose = FindPose(model, c.state);
+            const StatePose* pose = FindPose(*unit, c.state);
             if (!pose) continue;
             SCOPED_TRACE(unit->GetName() + " " + c.state);
             ++blows;
@@ -136,7 +136,7 @@ TEST(UnitPoses, TheDeadFallTheWayTheirStateSays) {
     for (const Case& c : cases) {
         const Model& model = *(*c.defender)->Get<Model>();
         SCOPED_TRACE((*c.defender)->GetObject().GetName() + " " + c.state);
-        const StatePose* pose = FindPose(model, c.state);
+        const StatePose* pose = FindPose((*c.defender)->GetObject(), c.state);
         ASSERT_NE(pose, nullptr);
         const Skeleton skeleton = GetSkeleton(model.shapes);
         // The topmost point of the standing figure, where it lies at the end.
@@ -151,7 +151,7 @@ TEST(UnitPoses, TheDeadFallTheWayTheirStateSays) {
     for (const Ref<EnemyS>* creature : {&f.ui->cockroach, &f.ui->insect, &f.ui->reptile, &f.ui->creatureSlug}) {
         const Model& model = *(*creature)->Get<Model>();
         SCOPED_TRACE((*creature)->GetObject().GetName());
-        const StatePose* pose = FindPose(model, (*creature)->deadAnim);
+        const StatePose* pose = FindPose((*creature)->GetObject(), (*creature)->deadAnim);
         ASSERT_NE(pose, nullptr);
         const Skeleton skeleton = GetSkeleton(model.shapes);
         const Rig rig = GetRig(Pose{pose->motion, 1.0f, pose->strikePhase}, skeleton);

@@ -39,11 +39,11 @@ TEST(ArrowS, HitsTheNearestLivingCreatureStrictlyWithinReach) {
     const Ref<SceneObject> object = arrow.GetObject();
     field.Begin();
 
-    arrow.FixedStep();  // exactly 1.5 away: flies on
+    field.FixedStep(arrow);  // exactly 1.5 away: flies on
     EXPECT_EQ(target.damage, 0.0f);
     EXPECT_LT(arrow.GetTransform().GetPosition().z, 100.0f);
 
-    arrow.FixedStep();
+    field.FixedStep(arrow);
     EXPECT_FLOAT_EQ(target.damage, 15.0f * (1.0f - 0.25f));
     EXPECT_EQ(object, nullptr) << "gone at once, so it cannot hit twice";
 }

@@ -3,7 +3,6 @@
 // animation states all last one second, so a pose sets an exact phase.
 #pragma once
 
-#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -11,7 +10,9 @@
 #include <vector>
 
 #include "battle/CanvasUI.h"
+#include "common/FloatSteps.h"
 #include "common/TestWorld.h"
+#include "common/Widgets.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/SceneObject.h"
@@ -41,9 +42,6 @@ inline std::string CurrentStateAfterStep(Animator& animator) {
     return std::string(animator.CurrentState().name);
 }
 
-inline float JustAbove(float value) { return std::nextafter(value, 2.0f); }
-inline float JustBelow(float value) { return std::nextafter(value, -2.0f); }
-
 class UnitsField {
 public:
     UnitsField() {
@@ -54,12 +52,8 @@ public:
         SceneObject& explosion = world->CreateObject("bigExplotion");
         explosion.SetActive(false);
         ui->bigExplotion = explosion;
-        SceneObject& bar = world->CreateObject("energyBar");
-        bar.SetActive(false);
-        EnergyBar& energyBar = bar.Add<EnergyBar>();
-        energyBar.fillBar = bar.Add<FillBar>();
-        barTemplate = &energyBar;
-        clipAttack->name = "clipAttack";
+        barTemplate = &MakeEnergyBarTemplate(*world, nullptr);
+        barTemplate->GetObject().SetActive(false);
     }
 
     World& operator*() { return world.world(); }
@@ -120,6 +114,8 @@ public:
     }
 
     void Begin() { world->RunEventFrame(); }  // pending starts
+    // One unit's fixed step alone, with nothing else of the frame around it.
+    void FixedStep(Component& unit) { world->RunFixedStepOf(unit); }
 
     [[nodiscard]] int CountSounds(std::string_view name) {
         int count = 0;
@@ -138,7 +134,7 @@ public:
     TestWorld world;
     CanvasUI* ui = nullptr;
     EnergyBar* barTemplate = nullptr;
-    std::shared_ptr<AudioClip> clipAttack = std::make_shared<AudioClip>();
+    std::shared_ptr<AudioClip> clipAttack = MakeClip("clipAttack");
 };
 
 }  // namespace sg::test

@@ -58,7 +58,7 @@ TEST(WarriorAttack, OneBlowPerCycleLatchedBetweenThresholds) {
         Animator& animator = *warrior.animator;
         auto stepAt = [&](float phase) {
             Pose(animator, c.attackState, phase);
-            warrior.FixedStep();
+            field.FixedStep(warrior);
             return field.CountSounds("clipAttack");
         };
 
@@ -103,7 +103,7 @@ TEST(WarriorAttack, ReachIsStrictAndKeepsToTheLane) {
             Warrior& warrior = c.kind == EWarriorType::Barrel ? field.AddBarrel(kPost) : AddAttacker(field, c.kind);
             EnemyS& enemy = field.AddEnemy(place.enemyAt);
             field.Begin();
-            warrior.FixedStep();
+            field.FixedStep(warrior);
             EXPECT_EQ(warrior.targetEnemy == &enemy, place.found) << "enemy at z " << place.enemyAt.z;
             if (!place.found && warrior.animator) {
                 EXPECT_EQ(CurrentStateAfterStep(*warrior.animator), c.idleState);
@@ -118,11 +118,11 @@ TEST(WarriorAttack, WithoutTargetIdlesAndKeepsTheLatch) {
     EnemyS& enemy = field.AddEnemy(kPost - Vector3(0.0f, 0.0f, 1.0f));
     field.Begin();
     Pose(*warrior.animator, "attack", 0.75f);
-    warrior.FixedStep();
+    field.FixedStep(warrior);
     ASSERT_TRUE(warrior.isFired);
     enemy.energy = 0.0f;  // dying creatures are no targets
     Pose(*warrior.animator, "attack", 0.1f);
-    warrior.FixedStep();
+    field.FixedStep(warrior);
     EXPECT_EQ(warrior.targetEnemy, nullptr);
     EXPECT_TRUE(warrior.isFired);
     EXPECT_EQ(CurrentStateAfterStep(*warrior.animator), "idle2");
@@ -134,7 +134,7 @@ TEST(WarriorAttack, PhaseOfThePreviousStateCountsInTheStepOfTheRequest) {
     field.AddEnemy(kPost - Vector3(0.0f, 0.0f, 5.0f));
     field.Begin();
     Pose(*archer.animator, "idle2", 0.95f);
-    archer.FixedStep();
+    field.FixedStep(archer);
     EXPECT_EQ(field.CountSounds("clipAttack"), 1);
     EXPECT_EQ(CurrentStateAfterStep(*archer.animator), "arrow");
 }
@@ -160,7 +160,7 @@ TEST(WarriorAttack, BlowKindsMeetTheirDefenceRates) {
         EnemyS& enemy = field.AddEnemy(kPost - Vector3(0.0f, 0.0f, 1.0f));
         field.Begin();
         Pose(*warrior.animator, c.attackState, JustAbove(c.hitPhase));
-        warrior.FixedStep();
+        field.FixedStep(warrior);
         EXPECT_FLOAT_EQ(enemy.damage, c.pending);
     }
 }
@@ -173,7 +173,7 @@ TEST(WarriorRifle, FlashesAtTheMuzzleAndWoundsWithoutAClip) {
     field.Begin();
     SceneObject& muzzle = *rifle.fireEffect;
     Pose(*rifle.animator, "gun", 0.7f);
-    rifle.FixedStep();
+    field.FixedStep(rifle);
 
     EXPECT_GT(enemy.damage, 0.0f);
     EXPECT_TRUE(field.world.audio().startedEffects.empty());
@@ -199,7 +199,7 @@ TEST(WarriorArcher, ShootsAnArrowFromTheBowThatLivesTenSeconds) {
     field.Begin();
     const SceneObject& bow = archer.arrowS->GetObject();
     Pose(*archer.animator, "arrow", 0.95f);
-    archer.FixedStep();
+    field.FixedStep(archer);
 
     const auto arrows = field.CopiesOf(bow);
     ASSERT_EQ(arrows.size(), 1u);
@@ -228,27 +228,27 @@ TEST(WarriorWorker, GrowsAMushroomThirtySecondsAfterPlacementAndWaitsForIt) {
     const std::int64_t period = 30 * kTicksPerSecond;
 
     field.world.clock().Advance(period - 1);
-    worker.FixedStep();
+    field.FixedStep(worker);
     EXPECT_FALSE(pickup.IsActive());
     EXPECT_EQ(CurrentStateAfterStep(*worker.animator), "work");
 
     field.world.clock().Advance(1);
-    worker.FixedStep();
+    field.FixedStep(worker);
     EXPECT_TRUE(pickup.IsActive());
     EXPECT_EQ(CurrentStateAfterStep(*worker.animator), "work") << "still working in the step it shows";
 
     field.world.clock().Advance(10 * period);
-    worker.FixedStep();
+    field.FixedStep(worker);
     EXPECT_EQ(CurrentStateAfterStep(*worker.animator), "idle");
 
     // Collected: the next one comes a full period after the pickup.
     pickup.SetActive(false);
     mushroom.RestartWorkTime();
     field.world.clock().Advance(period - 1);
-    worker.FixedStep();
+    field.FixedStep(worker);
     EXPECT_FALSE(pickup.IsActive());
     field.world.clock().Advance(1);
-    worker.FixedStep();
+    field.FixedStep(worker);
     EXPECT_TRUE(pickup.IsActive());
 }
 

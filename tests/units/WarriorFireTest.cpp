@@ -38,7 +38,7 @@ TEST(WarriorTorchGirl, WalksToTheBarrelUntilOneAwayThenInspects) {
         Warrior& girl = AddGirl(field, 10.0f);
         field.AddBarrel({kLane, 0.0f, c.barrelZ});
         field.Begin();
-        girl.FixedStep();
+        field.FixedStep(girl);
         const Vector3 at = girl.GetTransform().GetPosition();
         EXPECT_EQ(at.x, kLane);
         if (c.walks) {
@@ -69,7 +69,7 @@ TEST(WarriorTorchGirl, LightsOnlyWhenInspectingPastSevenTenths) {
         Warrior& barrel = field.AddBarrel({kLane, 0.0f, 9.0f});
         field.Begin();
         Pose(*girl.animator, c.state, c.phase);
-        girl.FixedStep();
+        field.FixedStep(girl);
         EXPECT_EQ(barrel.IsBurning(), c.lit);
     }
 }
@@ -84,12 +84,12 @@ TEST(WarriorTorchGirl, SeeksOnlyTheNearestBarrelAheadAndGoesHomeWhenItBurns) {
     field.Begin();
 
     girl.GetTransform().SetPosition({kLane, 0.0f, 8.0f});  // halfway there
-    girl.FixedStep();
+    field.FixedStep(girl);
     EXPECT_LT(ZOf(girl), 8.0f);
 
     nearer.fireEffect->SetActive(true);
     girl.GetTransform().SetPosition({kLane, 0.0f, 8.0f});
-    girl.FixedStep();
+    field.FixedStep(girl);
     EXPECT_NEAR(ZOf(girl), 8.02f, 1e-5f) << "home, although an unlit barrel lies beyond";
     EXPECT_EQ(girl.GetTransform().GetPosition().x, kLane);
 }
@@ -102,7 +102,7 @@ TEST(WarriorTorchGirl, FightsACreatureOnTheSpotEvenHalfwayToABarrel) {
     field.Begin();
     girl.GetTransform().SetPosition({kLane, 0.0f, 8.0f});
     Pose(*girl.animator, "attackTorch", 0.6f);
-    girl.FixedStep();
+    field.FixedStep(girl);
     EXPECT_EQ(ZOf(girl), 8.0f);
     EXPECT_EQ(girl.targetEnemy, &enemy);
     EXPECT_GT(enemy.damage, 0.0f);
@@ -129,7 +129,7 @@ TEST(WarriorTorchGirl, SnapsOntoHerCellWithinFourTenths) {
         const Quaternion homeRotation = girl.GetTransform().GetRotation();
         const Quaternion facingBarrels = YawRotation(180.0f);
         girl.GetTransform().SetPositionAndRotation({kLane, 0.0f, c.z}, facingBarrels);
-        girl.FixedStep();
+        field.FixedStep(girl);
         EXPECT_EQ(CurrentStateAfterStep(*girl.animator), c.state);
         if (std::string(c.state) == "torchRun") {
             EXPECT_NEAR(ZOf(girl), c.z + 0.02f, 1e-5f);
@@ -176,7 +176,7 @@ TEST(WarriorBarrel, ScorchesEveryHalfSecondFromItsFirstTargetWithoutReset) {
     barrel.fireEffect->SetActive(true);
     auto stepAfter = [&](std::int64_t ticks) {
         field.world.clock().Advance(ticks);
-        barrel.FixedStep();
+        field.FixedStep(barrel);
     };
     const std::int64_t half = kTicksPerSecond / 2;
 
@@ -200,19 +200,19 @@ TEST(WarriorBarrel, ExplodesThreeSecondsAfterItWasFirstSeenBurning) {
     const Ref<Warrior> barrelRef = barrel;
     const SceneObject& effect = *field.ui->bigExplotion;
     field.Begin();
-    barrel.FixedStep();
+    field.FixedStep(barrel);
     EXPECT_FALSE(barrel.startFireTime.has_value()) << "unlit: it only chooses a target";
 
     barrel.fireEffect->SetActive(true);
-    barrel.FixedStep();
+    field.FixedStep(barrel);
     ASSERT_TRUE(barrel.startFireTime.has_value());
     field.world.clock().Advance(3 * kTicksPerSecond - 1);
-    barrel.FixedStep();
+    field.FixedStep(barrel);
     EXPECT_NE(barrelRef, nullptr);
     EXPECT_TRUE(field.CopiesOf(effect).empty());
 
     field.world.clock().Advance(1);
-    barrel.FixedStep();  // with no creature near at all
+    field.FixedStep(barrel);  // with no creature near at all
     EXPECT_EQ(barrelRef, nullptr);
     EXPECT_TRUE(field.ui->warriors.empty());
     const auto blasts = field.CopiesOf(effect);
@@ -246,9 +246,9 @@ TEST(WarriorBarrel, BlastHitsLivingCreaturesStrictlyWithinFiveInAnyLane) {
     for (const Case& c : cases) enemies.push_back(&field.AddEnemy(c.at, c.energy));
     field.Begin();
     barrel.fireEffect->SetActive(true);
-    barrel.FixedStep();
+    field.FixedStep(barrel);
     field.world.clock().Advance(3 * kTicksPerSecond);
-    barrel.FixedStep();
+    field.FixedStep(barrel);
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(enemies[i]->damage, cases[i].hit ? 80.0f * kFireShare : 0.0f);
@@ -265,7 +265,7 @@ TEST(WarriorBarrel, BurningShowsBlowsWithoutLosingEnergy) {
         field.Begin();
         barrel.fireEffect->SetActive(burning);
         barrel.Damage(40.0f, EDamageType::Paw);
-        barrel.FixedStep();
+        field.FixedStep(barrel);
         const float expected = burning ? 100.0f : 100.0f - 40.0f * (1.0f - 0.1f);
         EXPECT_FLOAT_EQ(barrel.energy, expected);
         ASSERT_NE(barrel.simpleBarEnergy, nullptr);

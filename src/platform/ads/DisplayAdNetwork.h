@@ -22,6 +22,8 @@ struct RewardGrant {
 };
 
 enum class BannerWidth { FullScreen };  // the network picks the height for the device
+// A banner's height on the logical screen: what a screen keeps free along its edge.
+inline constexpr float kBannerHeightPoints = 40.0f;
 enum class BannerEdge { Bottom };
 
 class BannerSlot {

@@ -24,7 +24,6 @@ namespace {
 constexpr int kOverlayOrder = 50;  // over the game's screens and notices
 constexpr Vector2 kScreenCentre{World::kScreenWidth * 0.5f, World::kScreenHeight * 0.5f};
 constexpr Vector2 kScreenSize{World::kScreenWidth, World::kScreenHeight};
-constexpr float kBannerHeight = 40.0f;  // points: the battle screen keeps this much free at the bottom
 constexpr float kVideoBannerWidth = 480.0f;
 
 constexpr Color kBannerColor{0.16f, 0.18f, 0.24f, 0.95f};
@@ -251,6 +250,9 @@ private:
 class SimulatedAdsDriver final : public EngineComponent<SimulatedAdsDriver> {
 public:
     std::weak_ptr<SimulatedAds::Impl> network;
+
+private:
+    friend class EngineComponent<SimulatedAdsDriver>;  // the base sees which hooks are filled
     void FrameStep() override {
         if (auto live = network.lock()) live->Update();
     }
@@ -267,18 +269,19 @@ void SimulatedAds::Impl::EnsureOverlay() {
     root.Add<SimulatedAdsDriver>().network = weak_from_this();
     root_ = root;
 
-    const float bannerY = World::kScreenHeight - kBannerHeight * 0.5f;
-    SceneObject& banner = Element(world_, root, "adBanner", {kScreenCentre.x, bannerY}, {World::kScreenWidth, kBannerHeight});
+    const float bannerY = World::kScreenHeight - kBannerHeightPoints * 0.5f;
+    SceneObject& banner =
+        Element(world_, root, "adBanner", {kScreenCentre.x, bannerY}, {World::kScreenWidth, kBannerHeightPoints});
     banner.Add<Image>().sprite = Flat("adBanner", kBannerColor);
-    Label(world_, banner, "adBannerText", {kScreenCentre.x, bannerY}, {World::kScreenWidth, kBannerHeight},
+    Label(world_, banner, "adBannerText", {kScreenCentre.x, bannerY}, {World::kScreenWidth, kBannerHeightPoints},
           "AD  Mossy Mugs: coffee for busy gnomes", 18.0f, kLight);
     banner.SetActive(false);
     banner_ = banner;
 
     SceneObject& videoBanner =
-        Element(world_, root, "adVideoBanner", {kScreenCentre.x, bannerY}, {kVideoBannerWidth, kBannerHeight});
+        Element(world_, root, "adVideoBanner", {kScreenCentre.x, bannerY}, {kVideoBannerWidth, kBannerHeightPoints});
     videoBanner.Add<Image>().sprite = Flat("adVideoBanner", kVideoBannerColor);
-    Label(world_, videoBanner, "adVideoBannerText", {kScreenCentre.x, bannerY}, {kVideoBannerWidth, kBannerHeight},
+    Label(world_, videoBanner, "adVideoBannerText", {kScreenCentre.x, bannerY}, {kVideoBannerWidth, kBannerHeightPoints},
           "AD  Pebble Racer 3", 18.0f, kLight);
     videoBanner.SetActive(false);
     videoBanner_ = videoBanner;

@@ -5,8 +5,8 @@
 // video counts down 5 s, grants its reward and can then be closed, or is skipped
 // before that without a reward. The video network's "video" and "rewardedVideo"
 // placements play like the rewarded video, and its banner sits at the bottom centre.
-// Everything runs on the wall clock, so an ad after a won battle (time scale 0) still
-// counts down.
+// Everything runs on the wall clock, so an ad shown while the game's time stands still
+// (time scale 0) still counts down.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "platform/sdl/Hashing.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Tessellation.h"
 
@@ -26,12 +27,6 @@ constexpr float kGroundY = 0.0f;
 
 Uint8 Lit(float channel, float light) {
     return static_cast<Uint8>(std::lround(std::clamp(channel * light, 0.0f, 1.0f) * 255.0f));
-}
-
-std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
 }
 
 // Keeps the part of a convex polygon on the side of a plane where `Inside` holds.
@@ -63,7 +58,7 @@ View View::Of(const Camera& camera) {
 }
 
 std::uint64_t View::Key() const {
-    std::uint64_t key = Hash(&eye, sizeof eye, 1469598103934665603ull);
+    std::uint64_t key = Hash(&eye, sizeof eye);
     key = Hash(&forward, sizeof forward, key);
     key = Hash(&up, sizeof up, key);
     return Hash(&focal, sizeof focal, key);
@@ -71,9 +66,10 @@ std::uint64_t View::Key() const {
 
 void FieldGeometry::Append(const std::vector<Shape>& shapes, const ModelPlacement& placement, const View& view,
                            std::vector<FieldTriangle>& out) {
-    for (const Shape& shape : shapes) {
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
         glm::mat4 m = placement.matrix;
-        if (placement.rig) m = m * GetPartMatrix(*placement.rig, *placement.skeleton, shape);
+        if (placement.shapeMatrices) m = m * (*placement.shapeMatrices)[i];
         const Vector3 centre = Vector3(m * glm::vec4(shape.offset, 1.0f));
         const float depth = glm::dot(centre - view.eye, view.forward);
         const float extent = std::max({shape.size.x, shape.size.y, shape.size.z});
@@ -94,7 +90,6 @@ void FieldGeometry::Append(const std::vector<Shape>& shapes, const ModelPlacemen
             anyBelow = anyBelow || w.y < kGroundY - 1e-4f;
         }
         const bool cut = placement.cutAtGround && anyBelow;
-        const bool glows = shape.part == ShapePart::Effect;  // flames and flashes are not shaded
 
         for (const auto& tri : mesh.triangles) {
             const Vector3& a = worldCorners_[tri[0]];
@@ -106,7 +101,7 @@ void FieldGeometry::Append(const std::vector<Shape>& shapes, const ModelPlacemen
             normal /= area;
             if (glm::dot(normal, a - view.eye) >= 0.0f) continue;  // faces away from the camera
 
-            const float light = glows ? 1.0f : kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kToLight));
+            const float light = shape.glows ? 1.0f : kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kToLight));
             const SDL_Color color{Lit(shape.color.r, light), Lit(shape.color.g, light), Lit(shape.color.b, light),
                                   Lit(shape.color.a, 1.0f)};
             const Vector3& sa = screenCorners_[tri[0]];

@@ -10,7 +10,6 @@
 
 #include "platform/Math.h"
 #include "platform/Model.h"
-#include "platform/Poses.h"
 
 namespace sg {
 
@@ -46,10 +45,9 @@ struct FieldTriangle {
 
 // How one model is to be turned into triangles.
 struct ModelPlacement {
-    glm::mat4 matrix{1.0f};       // the object's world placement
-    const Rig* rig = nullptr;     // posed, or as modelled
-    const Skeleton* skeleton = nullptr;
-    bool cutAtGround = false;     // figures sink into the ground rather than show through it
+    glm::mat4 matrix{1.0f};  // the object's world placement
+    const std::vector<glm::mat4>* shapeMatrices = nullptr;  // posed: one move per shape; none: as modelled
+    bool cutAtGround = false;  // figures sink into the ground rather than show through it
 };
 
 // Builds triangles and keeps the scratch space for it.

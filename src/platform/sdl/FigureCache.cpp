@@ -9,32 +9,23 @@
 
 #include "platform/Animator.h"
 #include "platform/Model.h"
-#include "platform/Poses.h"
 #include "platform/SceneObject.h"
+#include "platform/sdl/Hashing.h"
 
 namespace sg {
 namespace {
 
 constexpr int kStepsPerCycle = 16;
-constexpr float kLaneStep = 2.0f;     // world units: the cell pitch, cells at odd z
-constexpr float kLaneOrigin = 1.0f;
 constexpr float kHeightStep = 0.05f;  // a sinking body is drawn anew this often
 constexpr std::uint64_t kKeepFrames = 600;   // a picture not used for this long is freed
 constexpr std::uint64_t kSweepFrames = 120;  // how often that is looked for
 constexpr std::size_t kMaxPictures = 1200;   // about 16 MB
 constexpr float kMarginPoints = 1.0f;
 
-std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
+float Snap(float value, float step, float origin = 0.0f) {
+    if (step <= 0.0f) return value;
+    return origin + step * std::round((value - origin) / step);
 }
-template <typename T>
-std::uint64_t HashOf(const T& value, std::uint64_t hash) {
-    return Hash(&value, sizeof value, hash);
-}
-
-float Snap(float value, float step, float origin = 0.0f) { return origin + step * std::round((value - origin) / step); }
 
 // The phase as drawn: the middle of its step in a cycle, or, for a one-shot state that
 // has run out, its last frame.
@@ -44,14 +35,15 @@ float StepPhase(float phase, bool loop) {
     return (step + 0.5f) / kStepsPerCycle;
 }
 
-bool IsLooping(const Animator& animator) {
-    const std::string_view name = animator.CurrentState().name;
-    for (const AnimationState& state : animator.states)
-        if (state.name == name) return state.loop;
-    return true;
-}
-
 }  // namespace
+
+// The grid's line nearest 0 stands for all of them, so the rounding is the same
+// whichever line the style names.
+FigureCache::FigureCache(SDL_Renderer* renderer, const FigureStyle& style)
+    : renderer_(renderer),
+      poser_(style.poser),
+      gridStepZ_(style.gridStepZ),
+      gridOriginZ_(style.gridStepZ > 0.0f ? std::fmod(style.gridOriginZ, style.gridStepZ) : 0.0f) {}
 
 bool FigureCache::Get(const SceneObject& object, const Model& model, const Animator& animator, const View& view,
                       std::uint64_t viewKey, float pixelsPerPoint, FieldGeometry& geometry, Picture& picture) {
@@ -59,36 +51,27 @@ bool FigureCache::Get(const SceneObject& object, const Model& model, const Anima
     const Transform& transform = object.GetTransform();
     const Vector3 position = transform.GetPosition();
     const Quaternion rotation = transform.GetRotation();
-    const Vector3 drawnAt{position.x, Snap(position.y, kHeightStep), Snap(position.z, kLaneStep, kLaneOrigin)};
-    Pose pose = GetPose(animator, model);
-    pose.phase = StepPhase(pose.phase, IsLooping(animator));
+    const Vector3 drawnAt{position.x, Snap(position.y, kHeightStep), Snap(position.z, gridStepZ_, gridOriginZ_)};
+    const float phase = StepPhase(animator.GetShownPhase(), animator.IsCurrentStateLooping());
 
-    std::uint64_t key = HashOf(viewKey, 1469598103934665603ull);
+    std::uint64_t key = HashOf(viewKey, kHashSeed);
     key = HashOf(pixelsPerPoint, key);
     key = HashOf(drawnAt, key);
     key = HashOf(rotation, key);
-    key = HashOf(pose.motion, key);
-    key = HashOf(pose.phase, key);
-    key = HashOf(pose.strikePhase, key);
-    for (const Shape& shape : model.shapes) {
-        key = HashOf(shape.kind, key);
-        key = HashOf(shape.offset, key);
-        key = HashOf(shape.size, key);
-        key = HashOf(shape.color, key);
-        key = HashOf(shape.part, key);
-        key = HashOf(shape.pitchDegrees, key);
-    }
+    if (poser_) key = HashOf(poser_->GetPoseKey(object, animator), key);
+    key = HashOf(phase, key);
+    key = HashShapes(model.shapes, key);
 
     const Vector3 feet = view.Project(position);
     picture.depth = feet.z;
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        const Skeleton skeleton = GetSkeleton(model.shapes);
-        const Rig rig = GetRig(pose, skeleton);
         ModelPlacement placement;
         placement.matrix = glm::translate(glm::mat4(1.0f), drawnAt) * glm::mat4_cast(rotation);
-        placement.rig = &rig;
-        placement.skeleton = &skeleton;
+        if (poser_) {
+            poser_->PoseShapes(object, model, animator, phase, shapeMatrices_);
+            placement.shapeMatrices = &shapeMatrices_;
+        }
         placement.cutAtGround = true;
         triangles_.clear();
         geometry.Append(model.shapes, placement, view, triangles_);

@@ -1,10 +1,10 @@
 // Pictures of posed figures: each figure is drawn once per pose into a small texture
-// and copied to wherever it stands, so a battle of sixty units costs sixty copies a
+// and copied to wherever it stands, so a field of sixty figures costs sixty copies a
 // frame instead of thousands of triangles.
 //
-// A picture is keyed by everything that shows in it: the shapes, the motion and its
-// phase (in sixteen steps a cycle), the turn, the place (to the nearest cell along the
-// lane, which changes the view very little), the camera and the window's scale.
+// A picture is keyed by everything that shows in it: the shapes, the pose and its phase
+// (in sixteen steps a cycle), the turn, the place (to the nearest step of the style's
+// grid along z, which changes the view very little), the camera and the window's scale.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "platform/FigurePoser.h"
 #include "platform/sdl/FieldGeometry.h"
 
 namespace sg {
@@ -24,7 +25,7 @@ class SceneObject;
 
 class FigureCache {
 public:
-    explicit FigureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    FigureCache(SDL_Renderer* renderer, const FigureStyle& style);
     FigureCache(const FigureCache&) = delete;
     FigureCache& operator=(const FigureCache&) = delete;
     ~FigureCache() { Clear(); }
@@ -58,11 +59,15 @@ private:
     bool Draw(Entry& entry, std::vector<FieldTriangle>& triangles, float pixelsPerPoint);
 
     SDL_Renderer* renderer_;
+    const FigurePoser* poser_;
+    float gridStepZ_;
+    float gridOriginZ_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::size_t trianglesDrawn_ = 0;
     bool failed_ = false;
     std::vector<FieldTriangle> triangles_;
+    std::vector<glm::mat4> shapeMatrices_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> scratch_;
 };

@@ -14,7 +14,7 @@ struct KeyEntry {
 constexpr std::array<KeyEntry, 15> kKeys{{
     {SDLK_ESCAPE, Key::Back},     // the desktop's back key
     {SDLK_AC_BACK, Key::Back},    // Android's back key
-    {SDLK_1, Key::Digit1},        // shop slots 1..8
+    {SDLK_1, Key::Digit1},        // the digits 1..8
     {SDLK_2, Key::Digit2},
     {SDLK_3, Key::Digit3},
     {SDLK_4, Key::Digit4},

@@ -12,10 +12,10 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Model.h"
-#include "platform/Poses.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "platform/sdl/Hashing.h"
 #include "platform/sdl/Sprites.h"
 
 namespace sg {
@@ -28,16 +28,6 @@ constexpr int kStillFrames = 30;       // unchanged for this many frames, an obj
 constexpr int kMostStillFrames = 1920;  // what a UI element that keeps changing must wait at most
 constexpr float kBoundsMarginPoints = 3.0f;   // outlines and rounding reach a little past an element's box
 
-std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
-}
-template <typename T>
-std::uint64_t HashOf(const T& value, std::uint64_t hash) {
-    return Hash(&value, sizeof value, hash);
-}
-
 glm::mat4 ObjectMatrix(const SceneObject& object) {
     const Transform& t = object.GetTransform();
     return glm::translate(glm::mat4(1.0f), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
@@ -45,15 +35,7 @@ glm::mat4 ObjectMatrix(const SceneObject& object) {
 
 std::uint64_t SignatureOf(const SceneObject& object, const Model& model) {
     const glm::mat4 placement = ObjectMatrix(object);
-    std::uint64_t hash = Hash(&placement, sizeof placement);
-    for (const Shape& shape : model.shapes) {
-        hash = HashOf(shape.kind, hash);
-        hash = HashOf(shape.offset, hash);
-        hash = HashOf(shape.size, hash);
-        hash = HashOf(shape.color, hash);
-        hash = HashOf(shape.pitchDegrees, hash);
-    }
-    return hash;
+    return HashShapes(model.shapes, Hash(&placement, sizeof placement));
 }
 
 Box2 BoxOf(const SceneObject& object, Vector2 size) {
@@ -88,8 +70,8 @@ Box2 BoundsOf(const std::vector<FieldTriangle>& triangles, std::size_t first) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), text_(std::move(fontFile)), figures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile, const FigureStyle& style)
+    : renderer_(renderer), text_(std::move(fontFile)), figures_(renderer, style), poser_(style.poser) {}
 
 SceneRenderer::~SceneRenderer() {
     figures_.Clear();
@@ -214,9 +196,12 @@ void SceneRenderer::AddFigure(const ModelDraw& draw, std::vector<ModelDraw>& car
     FigureCache::Picture picture;
     if (!figures_.Get(*draw.object, *draw.model, *draw.animator, view_, viewKey_, pixelsPerPoint_, geometry_, picture)) {
         // No pictures here: the figure's own triangles, posed, go into the painter's sort.
-        const Skeleton skeleton = GetSkeleton(draw.model->shapes);
-        const Rig rig = GetRig(GetPose(*draw.animator, *draw.model), skeleton);
-        ModelPlacement placement{ObjectMatrix(*draw.object), &rig, &skeleton, true};
+        ModelPlacement placement{ObjectMatrix(*draw.object), nullptr, true};
+        if (poser_) {
+            const float phase = draw.animator->GetShownPhase();
+            poser_->PoseShapes(*draw.object, *draw.model, *draw.animator, phase, shapeMatrices_);
+            placement.shapeMatrices = &shapeMatrices_;
+        }
         const std::size_t first = triangles_.size();
         geometry_.Append(draw.model->shapes, placement, view_, triangles_);
         for (std::size_t i = first; i < triangles_.size(); ++i) movingItems_.push_back({triangles_[i].farDepth, -1, i, 1});
@@ -327,7 +312,7 @@ void SceneRenderer::DrawStillField() {
 // The backdrop is the field layer (sky and still field, which seldom change) with the
 // still UI drawn over it; so a label that changes costs a copy and the UI, not the field.
 void SceneRenderer::UpdateBackdrop(bool fieldShown, std::size_t firstItem) {
-    std::uint64_t fieldKey = HashOf(pixelsPerPoint_, 1469598103934665603ull);
+    std::uint64_t fieldKey = HashOf(pixelsPerPoint_, kHashSeed);
     if (fieldShown) {
         fieldKey = HashOf(viewKey_, fieldKey);
         for (const ModelDraw& draw : still_) {
@@ -408,6 +393,7 @@ void SceneRenderer::DescribeUiItem(UiItem& item) {
             hash = HashOf(sprite.color, hash);
             hash = HashOf(sprite.detail, hash);
             hash = HashOf(sprite.variant, hash);
+            hash = HashOf(sprite.glyph.get(), hash);
             hash = HashOf(image->tint, hash);
             // Plates and plain shapes show their outline only along with their fill.
             const bool plain = sprite.shape == SpriteShape::Rectangle || sprite.shape == SpriteShape::RoundedRectangle ||

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "platform/FigurePoser.h"
 #include "platform/sdl/FieldGeometry.h"
 #include "platform/sdl/FigureCache.h"
 #include "platform/sdl/Painter.h"
@@ -25,7 +26,8 @@ class World;
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, std::string fontFile);
+    // `style` tells how the game's figures move and where their pictures are made.
+    SceneRenderer(SDL_Renderer* renderer, std::string fontFile, const FigureStyle& style);
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
@@ -111,6 +113,8 @@ private:
     Painter painter_;
     FigureCache figures_;
     FieldGeometry geometry_;
+    const FigurePoser* poser_;
+    std::vector<glm::mat4> shapeMatrices_;
     float pixelsPerPoint_ = 1.0f;
     std::uint64_t frame_ = 0;
     std::size_t trianglesDrawn_ = 0;
@@ -131,7 +135,7 @@ private:
     std::unordered_map<const SceneObject*, UiStillness> uiStillness_;
     std::vector<Box2> liveBounds_;
 
-    // The still part of the field (ground, cells, whatever has no animator and has not
+    // The still part of the field (the ground, whatever has no animator and has not
     // moved for a while) and the still UI that nothing moving lies under are drawn
     // once into this texture and copied every frame.
     SDL_Texture* backdrop_ = nullptr;

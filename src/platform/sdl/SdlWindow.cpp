@@ -1,6 +1,7 @@
 // Opening the window, pumping its events, capturing what it shows.
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL_image.h>
@@ -10,7 +11,6 @@
 namespace sg {
 namespace {
 
-constexpr const char* kTitle = "Shroomguard";
 constexpr int kDefaultRefreshRate = 60;
 
 bool IsSet(const char* variable) {
@@ -42,7 +42,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         error = std::string("SDL: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(World::kScreenWidth), static_cast<int>(World::kScreenHeight),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -104,6 +104,11 @@ bool SdlWindow::PumpEvents(World& world) {
     return open;
 }
 
+void SdlWindow::DiscardEvents() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 bool SdlWindow::SavePng(const std::string& path, std::string& error) {
     // The whole output, letterbox bars included: exactly what the window shows.
     int width = 0, height = 0;
@@ -131,14 +136,25 @@ int SdlWindow::GetRefreshRate() const {
     return mode.refresh_rate;
 }
 
-// No organisation folder: the game's data sits in one folder named after it.
-std::string GetPreferenceFolder() {
-    char* path = SDL_GetPrefPath("", "Shroomguard");
-    if (!path) return {};
+void SdlWindow::WaitForRefresh(const Clock& clock, Timestamp frameStart) const {
+    const std::int64_t period = kTicksPerSecond / std::max(GetRefreshRate(), 1);
+    const std::int64_t left = period - (clock.Now().ticks - frameStart.ticks);
+    if (left > kTicksPerSecond / 500) SDL_Delay(static_cast<Uint32>((left * 1000) / kTicksPerSecond));
+}
+
+// No organisation folder: the program's data sits in one folder named after it.
+std::string GetPreferenceFolder(const std::string& name, std::string& problem) {
+    char* path = SDL_GetPrefPath("", name.c_str());
+    if (!path) {
+        problem = SDL_GetError();
+        return {};
+    }
     std::string folder(path);
     SDL_free(path);
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
     return folder;
 }
+
+void ShutDownSdl() { SDL_Quit(); }
 
 }  // namespace sg

@@ -1,4 +1,5 @@
-// The play window: SDL video, one renderer letterboxing the logical screen, the event pump.
+// The play window: SDL video, one renderer letterboxing the logical screen, the event
+// pump, the pace of frames; and the rest of what a program asks of SDL directly.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "platform/Clock.h"
 #include "platform/sdl/InputMap.h"
 
 namespace sg {
@@ -19,6 +21,7 @@ public:
     struct Options {
         bool softwareRenderer = false;  // benchmarks measure the CPU's share of a frame
         bool vsync = true;
+        std::string title{};
     };
 
     // Why there is no display to open a window on (no X or Wayland session), or nothing.
@@ -33,6 +36,9 @@ public:
     // Hands the pending events to the world as keys and pointer events; F11 toggles
     // full screen here. Returns false once the window has been closed.
     bool PumpEvents(World& world);
+    // Drops the pending events, keeping the window answering while something else
+    // (a script) drives the game.
+    void DiscardEvents();
     // Whether the renderer lost its textures since the last call (a device reset).
     [[nodiscard]] bool TakeTexturesLost() noexcept { return std::exchange(texturesLost_, false); }
     void Present() { SDL_RenderPresent(renderer_); }
@@ -42,6 +48,10 @@ public:
 
     [[nodiscard]] SDL_Renderer* GetRenderer() const noexcept { return renderer_; }
     [[nodiscard]] int GetRefreshRate() const;  // frames per second of the window's display
+    // Waits out what is left of one refresh of the display since `frameStart`, so frames
+    // do not run faster than it when vsync does not hold them back (a virtual display,
+    // some drivers).
+    void WaitForRefresh(const Clock& clock, Timestamp frameStart) const;
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
@@ -52,8 +62,11 @@ private:
     bool texturesLost_ = false;
 };
 
-// The folder that SDL chooses for the game's private data, without a trailing slash,
-// or empty if there is none.
-[[nodiscard]] std::string GetPreferenceFolder();
+// The folder that SDL chooses for the private data of the program `name`, without a
+// trailing slash; empty if there is none, and `problem` says why.
+[[nodiscard]] std::string GetPreferenceFolder(const std::string& name, std::string& problem);
+
+// Ends SDL, once the window, the audio and everything else of the backend have gone.
+void ShutDownSdl();
 
 }  // namespace sg

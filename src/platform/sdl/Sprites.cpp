@@ -13,6 +13,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kCornerShare = 0.22f;   // corner radius of rounded plates, of the shorter side
 constexpr float kOutlinePoints = 2.0f;  // outline width of figures
 constexpr float kGlyphShare = 0.62f;    // an icon's glyph, of the plate's shorter side
+constexpr float kLoneGlyphShare = 0.95f;  // a glyph without a plate, of the box's shorter side
 constexpr float kFrameShare = 0.07f;    // a frame's ring, of the shorter side
 constexpr float kReliefShare = 0.14f;   // how much lighter a plate's upper half is
 
@@ -85,20 +86,6 @@ void DrawCheck(Painter& p, const Box2& box, Color color, Color detail) {
     p.FillCircle(b, thick * 0.5f, color);
 }
 
-void DrawMushroomGlyph(Painter& p, const GlyphFrame& f, Color cap, Color outline) {
-    const Color stem{0.96f, 0.9f, 0.76f, cap.a};
-    const Box2 stemBox{f.At(-0.28f, 0.0f).x, f.At(0, 0.0f).y, f.Size(0.56f), f.Size(0.85f)};
-    p.FillRoundedRect(stemBox.Inset(-kOutlinePoints), f.Size(0.22f), outline);
-    p.FillRoundedRect(stemBox, f.Size(0.2f), stem);
-    p.FillEllipse(f.At(0.0f, 0.08f), {f.half * 0.95f + kOutlinePoints, f.half * 0.85f + kOutlinePoints}, outline, kPi,
-                  2.0f * kPi);
-    p.FillEllipse(f.At(0.0f, 0.08f), {f.half * 0.95f, f.half * 0.85f}, cap, kPi, 2.0f * kPi);
-    const Color spot{1.0f, 1.0f, 1.0f, 0.9f * cap.a};
-    p.FillCircle(f.At(-0.45f, -0.25f), f.Size(0.14f), spot);
-    p.FillCircle(f.At(0.1f, -0.5f), f.Size(0.17f), spot);
-    p.FillCircle(f.At(0.5f, -0.15f), f.Size(0.11f), spot);
-}
-
 void DrawPlayGlyph(Painter& p, const GlyphFrame& f, Color c) {
     p.FillTriangle(f.At(-0.55f, -0.75f), f.At(0.8f, 0.0f), f.At(-0.55f, 0.75f), c);
 }
@@ -117,13 +104,6 @@ void DrawArrowGlyph(Painter& p, const GlyphFrame& f, Color c, int direction) {
     p.FillTriangle(turn(0.0f, -0.7f), turn(0.85f, 0.0f), turn(0.0f, 0.7f), c);
 }
 
-void DrawCannonGlyph(Painter& p, const GlyphFrame& f, Color c) {
-    p.DrawLine(f.At(-0.55f, 0.2f), f.At(0.75f, -0.45f), f.Size(0.5f), c);
-    p.FillCircle(f.At(0.8f, -0.48f), f.Size(0.27f), c);
-    p.FillCircle(f.At(-0.25f, 0.45f), f.Size(0.38f), c);
-    p.FillRect({f.At(-0.9f, 0.75f).x, f.At(0, 0.75f).y, f.Size(1.7f), f.Size(0.15f)}, c);
-}
-
 void DrawVideoGlyph(Painter& p, const GlyphFrame& f, Color c) {
     p.FillRoundedRect({f.At(-0.85f, -0.5f).x, f.At(0, -0.5f).y, f.Size(1.15f), f.Size(1.0f)}, f.Size(0.18f), c);
     p.FillFan({f.At(0.4f, -0.1f), f.At(0.9f, -0.45f), f.At(0.9f, 0.45f), f.At(0.4f, 0.1f)}, c);
@@ -136,47 +116,48 @@ void DrawShareGlyph(Painter& p, const GlyphFrame& f, Color c) {
     for (Vector2 q : {a, b, d}) p.FillCircle(q, f.Size(0.26f), c);
 }
 
-// A small figure with the tool that tells the defender kind.
-void DrawUnitGlyph(Painter& p, const GlyphFrame& f, Color c, int kind) {
-    p.FillCircle(f.At(-0.25f, -0.55f), f.Size(0.28f), c);
-    p.FillRoundedRect({f.At(-0.55f, -0.22f).x, f.At(0, -0.22f).y, f.Size(0.6f), f.Size(0.75f)}, f.Size(0.15f), c);
-    p.DrawLine(f.At(-0.42f, 0.5f), f.At(-0.5f, 0.95f), f.Size(0.18f), c);
-    p.DrawLine(f.At(-0.08f, 0.5f), f.At(0.0f, 0.95f), f.Size(0.18f), c);
-    const float thin = f.Size(0.12f);
-    switch (kind) {
-        case 0:  // warrior: an axe
-            p.DrawLine(f.At(0.2f, 0.6f), f.At(0.45f, -0.7f), thin, c);
-            p.FillFan({f.At(0.4f, -0.75f), f.At(0.85f, -0.85f), f.At(0.85f, -0.3f), f.At(0.42f, -0.4f)}, c);
-            break;
-        case 1:  // archer: a bow
-            p.DrawArc(f.At(0.2f, -0.05f), f.Size(0.65f), thin, -kPi * 0.45f, kPi * 0.45f, c);
-            p.DrawLine(f.At(0.37f, -0.68f), f.At(0.37f, 0.58f), thin * 0.4f, c);
-            break;
-        case 2:  // worker: a mushroom in hand
-            p.FillEllipse(f.At(0.5f, -0.05f), {f.Size(0.38f), f.Size(0.32f)}, c, kPi, 2.0f * kPi);
-            p.FillRect({f.At(0.42f, 0.0f).x, f.At(0, -0.05f).y, f.Size(0.16f), f.Size(0.35f)}, c);
-            break;
-        case 3:  // knife thrower: a blade
-            p.FillTriangle(f.At(0.25f, 0.1f), f.At(0.8f, -0.75f), f.At(0.45f, 0.2f), c);
-            break;
-        case 4:  // rifleman: a long barrel
-            p.DrawLine(f.At(-0.1f, 0.05f), f.At(0.9f, -0.35f), thin, c);
-            p.DrawLine(f.At(-0.1f, 0.05f), f.At(0.15f, 0.3f), thin * 1.6f, c);
-            break;
-        case 5:  // torch girl: a torch and its flame
-            p.DrawLine(f.At(0.3f, 0.4f), f.At(0.5f, -0.35f), thin, c);
-            p.FillCircle(f.At(0.52f, -0.55f), f.Size(0.22f), c);
-            p.FillTriangle(f.At(0.36f, -0.6f), f.At(0.55f, -1.0f), f.At(0.68f, -0.6f), c);
-            break;
-        case 6:  // barrel
-            p.FillRoundedRect({f.At(0.15f, -0.3f).x, f.At(0, -0.3f).y, f.Size(0.7f), f.Size(1.1f)}, f.Size(0.25f), c);
-            break;
-        case 7:  // fence
-            for (float x : {0.2f, 0.5f, 0.8f}) p.DrawLine(f.At(x, 0.9f), f.At(x, -0.6f), thin, c);
-            p.DrawLine(f.At(0.1f, -0.2f), f.At(0.9f, -0.2f), thin * 0.8f, c);
-            p.DrawLine(f.At(0.1f, 0.4f), f.At(0.9f, 0.4f), thin * 0.8f, c);
-            break;
-        default: break;
+Color InkOf(const GlyphStroke& stroke, Color color, Color detail) {
+    switch (stroke.ink) {
+        case GlyphStroke::Ink::Detail: return detail;
+        case GlyphStroke::Ink::Main: return color;
+        case GlyphStroke::Ink::Own: return {stroke.own.r, stroke.own.g, stroke.own.b, stroke.own.a * color.a};
+    }
+    return detail;
+}
+
+Box2 BoxOf(const GlyphFrame& f, const GlyphStroke& stroke) {
+    const Vector2 corner = f.At(stroke.points[0].x, stroke.points[0].y);
+    const Box2 box{corner.x, corner.y, f.Size(stroke.size.x), f.Size(stroke.size.y)};
+    return stroke.growPoints != 0.0f ? box.Inset(-stroke.growPoints) : box;
+}
+
+void DrawGlyph(Painter& p, const GlyphFrame& f, const Glyph& glyph, Color color, Color detail) {
+    std::vector<Vector2> corners;
+    for (const GlyphStroke& stroke : glyph.strokes) {
+        if (stroke.points.empty()) continue;
+        const Color c = InkOf(stroke, color, detail);
+        corners.clear();
+        for (const Vector2 point : stroke.points) corners.push_back(f.At(point.x, point.y));
+        const float grow = stroke.growPoints;
+        switch (stroke.kind) {
+            case GlyphStroke::Kind::Rect: p.FillRect(BoxOf(f, stroke), c); break;
+            case GlyphStroke::Kind::RoundedRect: p.FillRoundedRect(BoxOf(f, stroke), f.Size(stroke.width), c); break;
+            case GlyphStroke::Kind::Circle: p.FillCircle(corners[0], f.Size(stroke.size.x) + grow, c); break;
+            case GlyphStroke::Kind::Ellipse:
+                p.FillEllipse(corners[0], {f.Size(stroke.size.x) + grow, f.Size(stroke.size.y) + grow}, c, stroke.fromRadians,
+                              stroke.toRadians);
+                break;
+            case GlyphStroke::Kind::Triangle:
+                if (corners.size() >= 3) p.FillTriangle(corners[0], corners[1], corners[2], c);
+                break;
+            case GlyphStroke::Kind::Fan: p.FillFan(corners, c); break;
+            case GlyphStroke::Kind::Line:
+                if (corners.size() >= 2) p.DrawLine(corners[0], corners[1], f.Size(stroke.width), c);
+                break;
+            case GlyphStroke::Kind::Arc:
+                p.DrawArc(corners[0], f.Size(stroke.size.x), f.Size(stroke.width), stroke.fromRadians, stroke.toRadians, c);
+                break;
+        }
     }
 }
 
@@ -206,7 +187,9 @@ void DrawSprite(Painter& p, const Sprite& sprite, const Box2& box, Color tint) {
         case SpriteShape::Star: DrawStar(p, box, color, detail); return;
         case SpriteShape::Lock: DrawLock(p, box, color, detail); return;
         case SpriteShape::Check: DrawCheck(p, box, color, detail); return;
-        case SpriteShape::Mushroom: DrawMushroomGlyph(p, FrameOf(box, 0.95f), color, detail); return;
+        case SpriteShape::Glyph:
+            if (sprite.glyph) DrawGlyph(p, FrameOf(box, kLoneGlyphShare), *sprite.glyph, color, detail);
+            return;
         case SpriteShape::Frame: {
             const float thickness = std::max(3.0f, std::min(box.w, box.h) * kFrameShare);
             p.DrawRoundedOutline(box, radius, thickness, color);
@@ -221,10 +204,11 @@ void DrawSprite(Painter& p, const Sprite& sprite, const Box2& box, Color tint) {
     switch (sprite.shape) {
         case SpriteShape::Play: DrawPlayGlyph(p, glyph, detail); break;
         case SpriteShape::Arrow: DrawArrowGlyph(p, glyph, detail, sprite.variant); break;
-        case SpriteShape::Cannon: DrawCannonGlyph(p, glyph, detail); break;
         case SpriteShape::Video: DrawVideoGlyph(p, glyph, detail); break;
         case SpriteShape::Share: DrawShareGlyph(p, glyph, detail); break;
-        case SpriteShape::Unit: DrawUnitGlyph(p, glyph, detail, sprite.variant); break;
+        case SpriteShape::GlyphIcon:
+            if (sprite.glyph) DrawGlyph(p, glyph, *sprite.glyph, color, detail);
+            break;
         default: break;
     }
 }

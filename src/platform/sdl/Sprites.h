@@ -1,13 +1,14 @@
 // Procedural sprites: every picture of the UI is drawn from code.
 //
-// Figures (Rectangle, RoundedRectangle, Circle, Star, Lock, Check, Mushroom) are drawn
-// in the sprite's colour with its detail colour as outline or inner strokes. A Frame is
-// a thick rounded ring in the sprite's colour with a thin edge in the detail colour,
-// around whatever lies inside it (the selected shop button). Icons
-// (Play, Cannon, Video, Share, Arrow, Unit) sit on a rounded plate of the sprite's
-// colour (none when its alpha is 0), with the glyph in the detail colour. Arrow
-// variants: 0 right, 1 left, 2 up, 3 down. Unit variants follow the defender kinds
-// (0 warrior ... 7 fence).
+// Figures (Rectangle, RoundedRectangle, Circle, Star, Lock, Check) are drawn in the
+// sprite's colour with its detail colour as outline or inner strokes. A Frame is a
+// thick rounded ring in the sprite's colour with a thin edge in the detail colour,
+// around whatever lies inside it (a selected button). Icons (Play, Video, Share, Arrow)
+// sit on a rounded plate of the sprite's colour (none when its alpha is 0), with the
+// glyph in the detail colour. Arrow variants: 0 right, 1 left, 2 up, 3 down.
+//
+// The game's own pictures are glyphs of strokes that it makes: a Glyph alone, filling
+// its box, or a GlyphIcon, on a plate like the icons.
 #pragma once
 
 #include "platform/UI.h"

@@ -4,9 +4,10 @@
 //
 // Angles: an arm or leg swung forward by d degrees points d degrees forward from
 // hanging; a positive lean tips the trunk (or the whole figure) forward.
-#include "platform/Poses.h"
+#include "scene/Poses.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Animator.h"
+#include "platform/SceneObject.h"
 
 namespace sg {
 namespace {
@@ -363,27 +365,17 @@ Vector3 InnerEnd(const Shape& shape) {
 
 }  // namespace
 
-Pose GetPose(const Animator& animator, const Model& model) {
-    const AnimatorStateInfo state = animator.CurrentState();
-    Pose pose;
-    for (const StatePose& entry : model.poses)
-        if (entry.state == state.name) {
-            pose.motion = entry.motion;
-            pose.strikePhase = entry.strikePhase;
-            break;
-        }
-    bool loop = true;
-    for (const AnimationState& s : animator.states)
-        if (s.name == state.name) loop = s.loop;
-    pose.phase = loop ? state.Phase() : std::clamp(state.normalizedTime, 0.0f, 1.0f);
-    return pose;
+const StatePose* PoseTable::Find(std::string_view state) const {
+    for (const StatePose& entry : poses)
+        if (entry.state == state) return &entry;
+    return nullptr;
 }
 
 Skeleton GetSkeleton(const std::vector<Shape>& shapes) {
     Skeleton skeleton;
     bool any = false, hasLegs = false, hasArms = false;
     for (const Shape& shape : shapes) {
-        if (IsHeld(shape.part)) continue;  // a figure falls over its own feet, not the tip of its torch
+        if (IsHeld(PartOf(shape))) continue;  // a figure falls over its own feet, not the tip of its torch
         const float front = shape.offset.z + shape.size.z * 0.5f;
         const float back = shape.offset.z - shape.size.z * 0.5f;
         if (!any) {
@@ -397,11 +389,11 @@ Skeleton GetSkeleton(const std::vector<Shape>& shapes) {
         skeleton.topY = std::max(skeleton.topY, Top(shape));
         skeleton.frontZ = std::max(skeleton.frontZ, front);
         skeleton.backZ = std::min(skeleton.backZ, back);
-        if (IsLeg(shape.part)) {
+        if (IsLeg(PartOf(shape))) {
             skeleton.hipY = hasLegs ? std::max(skeleton.hipY, Top(shape)) : Top(shape);
             hasLegs = true;
         }
-        if (IsArm(shape.part)) {
+        if (IsArm(PartOf(shape))) {
             skeleton.shoulderY = hasArms ? std::max(skeleton.shoulderY, Top(shape)) : Top(shape);
             hasArms = true;
         }
@@ -451,7 +443,7 @@ Rig GetRig(const Pose& pose, const Skeleton& skeleton) {
 
 glm::mat4 GetPartMatrix(const Rig& rig, const Skeleton& skeleton, const Shape& shape) {
     const glm::mat4 upper = rig.whole * rig.torso;
-    switch (shape.part) {
+    switch (PartOf(shape)) {
         case ShapePart::Body:
             // A skirt or coat tails hang from the hips and stay with them when the trunk bends.
             return shape.offset.y < skeleton.hipY ? rig.whole : upper;
@@ -459,12 +451,12 @@ glm::mat4 GetPartMatrix(const Rig& rig, const Skeleton& skeleton, const Shape& s
         case ShapePart::Head: return upper * rig.head;
         case ShapePart::ArmLeft:
         case ShapePart::ArmRight: {
-            const bool left = shape.part == ShapePart::ArmLeft;
+            const bool left = PartOf(shape) == ShapePart::ArmLeft;
             return upper * ArmMatrix(rig, {shape.offset.x, skeleton.shoulderY, shape.offset.z}, left);
         }
         case ShapePart::Weapon:
         case ShapePart::Ammo: {
-            if (shape.part == ShapePart::Ammo && !rig.ammoShown) return kHidden;
+            if (PartOf(shape) == ShapePart::Ammo && !rig.ammoShown) return kHidden;
             if (rig.weaponOwnWay) return upper * rig.weapon;
             return upper * ArmMatrix(rig, {shape.offset.x, skeleton.shoulderY, 0.0f}, false);
         }
@@ -473,7 +465,7 @@ glm::mat4 GetPartMatrix(const Rig& rig, const Skeleton& skeleton, const Shape& s
         case ShapePart::Nock: return rig.nockShown ? upper * Move(rig.drawShift) : kHidden;
         case ShapePart::LegLeft:
         case ShapePart::LegRight: {
-            const bool left = shape.part == ShapePart::LegLeft;
+            const bool left = PartOf(shape) == ShapePart::LegLeft;
             glm::mat4 leg = RotateAbout({shape.offset.x, skeleton.hipY, shape.offset.z},
                                         left ? -rig.legSwingDegrees : rig.legSwingDegrees, kPitchAxis);
             if (rig.legSweepDegrees != 0.0f) {
@@ -487,6 +479,45 @@ glm::mat4 GetPartMatrix(const Rig& rig, const Skeleton& skeleton, const Shape& s
         case ShapePart::Tail: return upper * RotateAbout({0.0f, shape.offset.y, skeleton.backZ * 0.3f}, rig.tailDegrees, kYawAxis);
     }
     return upper;
+}
+
+namespace {
+
+// The pose of the figure's current state as its table names it: a state it does not
+// name stands still.
+Pose PoseOf(const SceneObject& figure, const Animator& animator) {
+    Pose pose;
+    const PoseTable* table = figure.Get<PoseTable>();
+    if (const StatePose* entry = table ? table->Find(animator.CurrentState().name) : nullptr) {
+        pose.motion = entry->motion;
+        pose.strikePhase = entry->strikePhase;
+    }
+    return pose;
+}
+
+class ScenePoser final : public FigurePoser {
+public:
+    [[nodiscard]] std::uint64_t GetPoseKey(const SceneObject& figure, const Animator& animator) const override {
+        const Pose pose = PoseOf(figure, animator);
+        return static_cast<std::uint64_t>(pose.motion) << 32 | std::bit_cast<std::uint32_t>(pose.strikePhase);
+    }
+
+    void PoseShapes(const SceneObject& figure, const Model& model, const Animator& animator, float phase,
+                    std::vector<glm::mat4>& shapeMatrices) const override {
+        Pose pose = PoseOf(figure, animator);
+        pose.phase = phase;
+        const Skeleton skeleton = GetSkeleton(model.shapes);
+        const Rig rig = GetRig(pose, skeleton);
+        shapeMatrices.clear();
+        for (const Shape& shape : model.shapes) shapeMatrices.push_back(GetPartMatrix(rig, skeleton, shape));
+    }
+};
+
+}  // namespace
+
+const FigurePoser& GetScenePoser() {
+    static const ScenePoser poser;
+    return poser;
 }
 
 }  // namespace sg

@@ -1,5 +1,5 @@
-// Plays its object's audio source each time the object is shown: the pop of a fresh
-// mushroom, the chime of the "+90" label, the boom of an explosion.
+// Plays its object's audio source each time the object is shown: a pop as a pickup
+// appears, a chime with a label, a boom with a blast.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,12 @@
 
 namespace sg {
 
-class SoundCue final : public Behaviour<SoundCue> {
-public:
+class SoundCue final : public EngineComponent<SoundCue> {
+private:
+    friend class EngineComponent<SoundCue>;  // the base sees which hooks are filled
     void FixedStep() override;
 
+public:
     Ref<AudioSource> audioSource;
     // A label that is shown again while it is still fading: its alpha jumping back up
     // counts as a new showing.

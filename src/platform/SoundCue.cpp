@@ -1,6 +1,6 @@
 // A cue notices a showing by a gap in its own fixed steps: a hidden object misses the
 // steps that run meanwhile, while a paused game runs none, so a pause is no gap.
-#include "scene/SoundCue.h"
+#include "platform/SoundCue.h"
 
 #include "platform/World.h"
 
