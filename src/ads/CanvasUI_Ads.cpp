@@ -1,4 +1,6 @@
 // Interstitial pacing, the loading panel and what a watched video pays.
+#include <limits>
+
 #include "ads/AdsScript.h"
 #include "battle/CanvasUI.h"
 #include "cannons/Cannon.h"
@@ -10,11 +12,14 @@ namespace {
 constexpr int kVideoMushrooms = 200;
 constexpr float kLoadingPanelSeconds = 10.0f;  // of fixed steps, limit included
 constexpr int kFirstLaunchLimit = 3;
+
+// One more, but a counter at the top of the range stays there (a file can hold any).
+int CountedOnce(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 }  // namespace
 
 void CanvasUI::ShowIntersitial(const std::string& key, int maxCount) {
     adsData.dicAds.Add(key, 0);
-    const int count = *adsData.dicAds.Find(key) + 1;
+    const int count = CountedOnce(*adsData.dicAds.Find(key));
     // The counter starts again when it reaches the limit, whether or not anything shows.
     adsData.dicAds.Set(key, count < maxCount ? count : 0);
     SaveAds(adsData);
@@ -23,7 +28,7 @@ void CanvasUI::ShowIntersitial(const std::string& key, int maxCount) {
 
 int CanvasUI::GetIntersitialCountByKey(const std::string& key) {
     adsData.dicAds.Add(key, 0);
-    const int count = *adsData.dicAds.Find(key) + 1;
+    const int count = CountedOnce(*adsData.dicAds.Find(key));
     adsData.dicAds.Set(key, count);
     SaveAds(adsData);
     return count;

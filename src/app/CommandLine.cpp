@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CitedInput.h"
 #include "scene/SceneLayout.h"
 
 namespace sg {
@@ -14,7 +15,7 @@ const char* Usage() {
     return "usage: shroomguard                       play in a window\n"
            "       shroomguard script FILE|-         run a scenario script headless\n"
            "       shroomguard save show             print both save records as JSON\n"
-           "       shroomguard save import FILE      replace both save files from such JSON\n"
+           "       shroomguard save import FILE|-    replace both save files from such JSON\n"
            "       shroomguard sim --level N|--all [--runs K]   let the bot play campaign levels\n"
            "       shroomguard --help | --version\n"
            "options: --data-dir DIR, --seed N, --verbose,\n"
@@ -59,7 +60,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--version") { version = true; continue; }
         if (name == "--verbose") { command.verbose = true; continue; }
         if (name == "--all") { command.allLevels = true; continue; }
-        if (!IsValueOption(name)) return {std::nullopt, "unknown option " + name};
+        if (!IsValueOption(name)) return {std::nullopt, "unknown option " + CiteInput(name)};
         if (!value) {
             if (i + 1 >= arguments.size()) return {std::nullopt, "option " + name + " needs a value"};
             value = arguments[++i];
@@ -68,27 +69,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (value->empty()) return {std::nullopt, "option --data-dir needs a folder"};
             command.dataDir = *value;
         } else if (name == "--seed") {
-            if (!ParseInt(*value, command.seed)) return {std::nullopt, "option --seed needs a number from 0 to 4294967295, not " + *value};
+            if (!ParseInt(*value, command.seed)) return {std::nullopt, "option --seed needs a number from 0 to 4294967295, not " + CiteInput(*value)};
             command.seedGiven = true;
         } else if (name == "--screenshot") {
             command.screenshot = *value;
         } else if (name == "--frames") {
-            if (!ParseInt(*value, command.frames) || command.frames < 1) return {std::nullopt, "option --frames needs a positive number, not " + *value};
+            if (!ParseInt(*value, command.frames) || command.frames < 1) return {std::nullopt, "option --frames needs a positive number, not " + CiteInput(*value)};
         } else if (name == "--script") {
             command.script = *value;
         } else if (name == "--level") {
             int level = 0;
             if (!ParseInt(*value, level) || level < 1 || level > layout::kCampaignLevels)
                 return {std::nullopt, "option --level needs a level number from 1 to " + std::to_string(layout::kCampaignLevels) +
-                                          ", not " + *value};
+                                          ", not " + CiteInput(*value)};
             command.level = level;
         } else if (name == "--runs") {
-            if (!ParseInt(*value, command.runs) || command.runs < 1) return {std::nullopt, "option --runs needs a positive number, not " + *value};
+            if (!ParseInt(*value, command.runs) || command.runs < 1) return {std::nullopt, "option --runs needs a positive number, not " + CiteInput(*value)};
         }
     }
 
     if (help) { command.kind = CommandKind::Help; return {command, {}}; }
-    if (version) { command.kind = CommandKind::Version; return {command, {}}; }
+    if (version) {
+        if (!words.empty()) return {std::nullopt, "option --version takes no command or file, not " + CiteInput(words[0])};
+        command.kind = CommandKind::Version;
+        return {command, {}};
+    }
 
     if (words.empty()) {
         command.kind = CommandKind::Play;
@@ -104,18 +109,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (words.size() >= 2 && words[1] == "show" && words.size() == 2) {
             command.kind = CommandKind::SaveShow;
         } else if (words.size() >= 2 && words[1] == "import") {
-            if (words.size() != 3) return {std::nullopt, "command save import needs exactly one FILE"};
+            if (words.size() != 3) return {std::nullopt, "command save import needs exactly one FILE (or - for standard input)"};
             command.kind = CommandKind::SaveImport;
             command.file = words[2];
         } else {
             return {std::nullopt, "command save needs show or import FILE"};
         }
     } else if (verb == "sim") {
-        if (words.size() != 1) return {std::nullopt, "unexpected argument " + words[1]};
+        if (words.size() != 1) return {std::nullopt, "unexpected argument " + CiteInput(words[1])};
         if (!command.level && !command.allLevels) return {std::nullopt, "command sim needs --level N or --all"};
         command.kind = CommandKind::Sim;
     } else {
-        return {std::nullopt, "unknown command " + verb};
+        return {std::nullopt, "unknown command " + CiteInput(verb)};
     }
     if (command.kind != CommandKind::Play && (command.screenshot || command.script))
         return {std::nullopt, "option --screenshot is for playing in a window, not for " + verb};

@@ -17,6 +17,7 @@
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
+#include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"
@@ -206,6 +207,7 @@ json DumpState(DumpSources& sources) {
     const PauseMenu* pause = PauseMenu::Find(world);
     const FirstLevelHints* hints = FirstLevelHints::Find(world);
     const std::optional<std::string> hint = hints ? hints->GetShownHint() : std::nullopt;
+    const std::optional<std::string> notice = ui.saveNotice ? ui.saveNotice->GetShownText() : std::nullopt;
     json dump{
         {"step", time.GetStepCount()},
         {"gameTime", time.GetGameTime()},
@@ -243,6 +245,7 @@ json DumpState(DumpSources& sources) {
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
         {"hint", hint ? json(*hint) : json(nullptr)},
+        {"notice", notice ? json(*notice) : json(nullptr)},
     };
     json stars = json::array();
     for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/PlayFrame.h"
 #include "app/ScriptParser.h"
@@ -54,12 +55,7 @@ std::uint32_t SeedFromTime() {
 // A scenario script in the window: the scripted services and the virtual clock of
 // script mode, drawn after every frame; then `frames` more frames and the capture.
 int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
-    std::ifstream file(*options.script);
-    if (!file) {
-        std::cerr << "error: cannot open script " << *options.script << "\n";
-        return 2;
-    }
-    ScriptParseResult parsed = ParseScript(file);
+    ScriptParseResult parsed = ParseScriptFile(*options.script);
     if (parsed.error) {
         std::cerr << "error: " << *parsed.error << "\n";
         return 2;
@@ -69,9 +65,11 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
         ScriptCommand{lastLine + 1, "wait", {std::to_string(options.frames / 60.0)}, std::to_string(options.frames / 60.0)});
 
     PosixFileSystem files;
-    if (const FileStatus made = files.CreateFolder(*options.dataDir); !made) {
-        std::cerr << "error: cannot use the data folder " << *options.dataDir << ": " << made.error << "\n";
-        return 2;
+    std::string problem;
+    const FolderLock lock = OpenDataFolder(files, *options.dataDir, std::cerr, problem);
+    if (!lock.IsHeld()) {
+        std::cerr << "error: " << problem << "\n";
+        return lock.GetOutcome() == FolderLock::Outcome::InUse ? 1 : 2;
     }
     ScriptOptions scriptOptions;
     scriptOptions.dataFolder = *options.dataDir;
@@ -93,14 +91,26 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
     PosixFileSystem files;
     FileSystem* usedFiles = &files;
+    FolderLock lock;
     if (folder.empty()) {
         std::cerr << "shroomguard: no data folder for the saves (SDL: " << problem
                   << "); progress is not kept: pass --data-dir DIR\n";
         usedFiles = nullptr;
-    } else if (const FileStatus made = files.CreateFolder(folder); !made) {
-        std::cerr << "shroomguard: cannot use the data folder " << folder << ": " << made.error
-                  << "; progress is not kept\n";
-        usedFiles = nullptr;
+    } else {
+        problem.clear();
+        lock = OpenDataFolder(files, folder, std::cerr, problem);
+        if (lock.GetOutcome() == FolderLock::Outcome::InUse) {
+            // Two games on one folder would overwrite each other's progress.
+            std::cerr << "shroomguard: " << problem << "\n";
+            // A player sees a box; a capture (no one at the screen) only the line.
+            if (!options.screenshot)
+                ShowErrorBox(kGameName, "The game cannot start: " + problem + ".");
+            return 1;
+        }
+        if (!lock.IsHeld()) {
+            std::cerr << "shroomguard: " << problem << "; progress is not kept\n";
+            usedFiles = nullptr;
+        }
     }
 
     SteadyClock clock;

@@ -3,21 +3,28 @@
 //  "ads.dat": {"dicAds": [[key, count], ...]}}, pairs in dictionary order.
 #include "app/SaveTools.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/DataFolder.h"
+#include "app/JsonLine.h"
+#include "persistence/RecordWriter.h"
 #include "persistence/SaveFiles.h"
+#include "platform/CitedInput.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "scene/SceneLayout.h"
 
 namespace sg {
 
@@ -26,7 +33,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kExitUnreadable = 1;
+constexpr int kExitInUse = 1;
+constexpr int kExitNotSynced = 1;
 constexpr int kExitError = 2;
+constexpr std::size_t kMaxJsonDepth = 32;
+constexpr std::size_t kMaxJsonBytes = 16 << 20;  // far above the JSON of two records the game can read
 
 Json ToJson(const GameData& game, const AdsData& ads) {
     Json levels = Json::array();
@@ -87,7 +98,7 @@ private:
         for (const auto& [key, member] : value.items()) {
             bool known = false;
             for (const char* expected : keys) known = known || key == expected;
-            if (!known) return Fail(path == "the document" ? key : path + "." + key, "is not a key of the save JSON");
+            if (!known) return Fail(path == "the document" ? CiteInput(key) : path + "." + CiteInput(key), "is not a key of the save JSON");
         }
         return true;
     }
@@ -137,7 +148,7 @@ private:
             if (!value[i][0].is_string()) return Fail(at + "[0]", "is not a string");
             std::string key = value[i][0].get<std::string>();
             if (!ReadInt32(value[i][1], at + "[1]", count)) return false;
-            if (!ads.dicAds.Add(key, count)) return Fail(at, "key \"" + key + "\" occurs twice");
+            if (!ads.dicAds.Add(key, count)) return Fail(at, "key \"" + CiteInput(key) + "\" occurs twice");
         }
         return true;
     }
@@ -147,7 +158,33 @@ private:
 
 // Parses the text and rejects an object that names a key twice, which the parser
 // itself would let the last one win.
+// How deep arrays and objects nest, strings left out; counting stops past the bound.
+std::size_t NestingDepth(const std::string& text) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > kMaxJsonDepth) break;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::optional<Json> ParseStrict(const std::string& text, std::string& error) {
+    // A save JSON nests four deep; far deeper input would only exhaust the stack.
+    if (NestingDepth(text) > kMaxJsonDepth) {
+        error = "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     struct Level {
         std::set<std::string> keys;
         std::string current;
@@ -166,7 +203,7 @@ std::optional<Json> ParseStrict(const std::string& text, std::string& error) {
                 std::string key = parsed.get<std::string>();
                 if (!levels.back().keys.insert(key).second && duplicate.empty()) {
                     for (std::size_t i = 0; i + 1 < levels.size(); ++i) duplicate += levels[i].current + ".";
-                    duplicate += key;
+                    duplicate = CiteInput(duplicate + key);
                 }
                 levels.back().current = key;
                 break;
@@ -184,18 +221,68 @@ std::optional<Json> ParseStrict(const std::string& text, std::string& error) {
         }
         return root;
     } catch (const Json::exception& e) {
-        error = e.what();
+        error = CiteInput(e.what());
         return std::nullopt;
     }
 }
 
-void WriteLogTo(Log& log, std::ostream& err) {
-    for (const LogEntry& entry : log.TakeEntries()) err << "error: " << entry.text << "\n";
+// The JSON to import, from a file or, for "-", standard input; read up to a bound.
+std::optional<std::string> ReadJsonText(const std::string& jsonPath, std::string& error) {
+    std::error_code ignored;
+    if (jsonPath != "-" && std::filesystem::is_directory(jsonPath, ignored)) {
+        error = "cannot read " + CiteInput(jsonPath) + ": it is a folder";
+        return std::nullopt;
+    }
+    std::ifstream file;
+    if (jsonPath != "-") {
+        file.open(jsonPath, std::ios::binary);
+        if (!file) {
+            error = "cannot read " + CiteInput(jsonPath);
+            return std::nullopt;
+        }
+    }
+    std::istream& input = jsonPath == "-" ? std::cin : file;
+    std::string text;
+    char buffer[64 * 1024];
+    while (input.read(buffer, sizeof buffer) || input.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(input.gcount()));
+        if (text.size() > kMaxJsonBytes) {
+            error = CiteInput(jsonPath) + ": more than " + std::to_string(kMaxJsonBytes) + " bytes, far more than any save";
+            return std::nullopt;
+        }
+    }
+    if (input.bad()) {
+        error = "cannot read " + CiteInput(jsonPath);
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
 
+Expected<SaveRecords> ReadSaveJson(const std::string& text) {
+    std::string parseError;
+    std::optional<Json> root = ParseStrict(text, parseError);
+    if (!root) return Failure{parseError};
+    SaveJsonReader reader;
+    auto records = reader.Read(*root);
+    if (!records) return Failure{reader.Error()};
+    // What the game could not read back is refused here, not found at the next start.
+    if (const auto tooLarge = SaveFiles::CheckSize(save::WriteGameData(records->first).size()))
+        return Failure{std::string(SaveFiles::kGameFileName) + ": " + *tooLarge};
+    if (const auto tooLarge = SaveFiles::CheckSize(save::WriteAdsData(records->second).size()))
+        return Failure{std::string(SaveFiles::kAdsFileName) + ": " + *tooLarge};
+    return SaveRecords{std::move(records->first), std::move(records->second)};
+}
+
+std::string WriteSaveJson(const GameData& game, const AdsData& ads) { return JsonLine(ToJson(game, ads)); }
+
 int RunSaveShow(const std::string& dataFolder, std::ostream& out, std::ostream& err) {
+    std::error_code ignored;
+    if (std::filesystem::exists(dataFolder, ignored) && !std::filesystem::is_directory(dataFolder, ignored)) {
+        err << "error: the data folder " << CiteInput(dataFolder) << " is not a folder\n";
+        return kExitError;
+    }
     PosixFileSystem files;
     Log log;
     SaveFiles saves(files, dataFolder, log);
@@ -203,50 +290,63 @@ int RunSaveShow(const std::string& dataFolder, std::ostream& out, std::ostream& 
     GameData game;
     AdsData ads;
     if (auto read = saves.PeekGameData(); !read) {
-        err << "warning: " << saves.PathOf(SaveFiles::kGameFileName) << " is unreadable: " << read.Error() << "\n";
+        err << "warning: " << CiteInput(saves.PathOf(SaveFiles::kGameFileName)) << " is unreadable: " << read.Error() << "\n";
         exitCode = kExitUnreadable;
     } else if (read.Value()) {
         game = std::move(*read.Value());
     }
+    SaveFiles::BoundProgress(game, layout::kCampaignLevels);
     if (auto read = saves.PeekAdsData(); !read) {
-        err << "warning: " << saves.PathOf(SaveFiles::kAdsFileName) << " is unreadable: " << read.Error() << "\n";
+        err << "warning: " << CiteInput(saves.PathOf(SaveFiles::kAdsFileName)) << " is unreadable: " << read.Error() << "\n";
         exitCode = kExitUnreadable;
     } else if (read.Value()) {
         ads = std::move(*read.Value());
     }
-    out << ToJson(game, ads).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+    out << WriteSaveJson(game, ads) << "\n";
     return exitCode;
 }
 
 int RunSaveImport(const std::string& dataFolder, const std::string& jsonPath, std::ostream& out, std::ostream& err) {
-    std::ifstream input(jsonPath, std::ios::binary);
-    if (!input) {
-        err << "error: cannot read " << jsonPath << "\n";
+    std::string error;
+    const std::optional<std::string> text = ReadJsonText(jsonPath, error);
+    if (!text) {
+        err << "error: " << error << "\n";
         return kExitError;
     }
-    std::ostringstream text;
-    text << input.rdbuf();
-    std::string parseError;
-    std::optional<Json> root = ParseStrict(text.str(), parseError);
-    if (!root) {
-        err << "error: " << jsonPath << ": " << parseError << "\n";
-        return kExitError;
-    }
-    SaveJsonReader reader;
-    auto records = reader.Read(*root);
+    Expected<SaveRecords> records = ReadSaveJson(*text);
     if (!records) {
-        err << "error: " << jsonPath << ": " << reader.Error() << "\n";
+        err << "error: " << CiteInput(jsonPath) << ": " << records.Error() << "\n";
         return kExitError;
     }
     PosixFileSystem files;
+    std::string problem;
+    const FolderLock lock = OpenDataFolder(files, dataFolder, err, problem);
+    if (!lock.IsHeld()) {
+        err << "error: " << problem << "; nothing was written\n";
+        return lock.GetOutcome() == FolderLock::Outcome::InUse ? kExitInUse : kExitError;
+    }
     Log log;
     SaveFiles saves(files, dataFolder, log);
-    if (!saves.SaveGameData(records->first) || !saves.SaveAdsData(records->second)) {
-        WriteLogTo(log, err);
-        return kExitError;
+    const SaveFiles::BothSaved saved = saves.SaveBoth(records.Value().game, records.Value().ads);
+    const std::string game = CiteInput(saves.PathOf(SaveFiles::kGameFileName));
+    const std::string ads = CiteInput(saves.PathOf(SaveFiles::kAdsFileName));
+    switch (saved.outcome) {
+        case SaveFiles::BothSaved::Outcome::Saved:
+            out << "saved " << game << " and " << ads << "\n";
+            return 0;
+        case SaveFiles::BothSaved::Outcome::NothingReplaced:
+            err << "error: nothing was written (" << saved.error << ")\n";
+            return kExitError;
+        case SaveFiles::BothSaved::Outcome::OnlyGameReplaced:
+            err << "error: " << game << " was replaced, but " << ads << " was not (" << saved.error
+                << "); import the same file again to finish\n";
+            return kExitError;
+        case SaveFiles::BothSaved::Outcome::NotSynced:
+            err << "warning: saved " << game << " and " << ads << ", but the folder could not be synced (" << saved.error
+                << "); a power cut now could undo the import\n";
+            return kExitNotSynced;
     }
-    out << "saved " << saves.PathOf(SaveFiles::kGameFileName) << " and " << saves.PathOf(SaveFiles::kAdsFileName) << "\n";
-    return 0;
+    return kExitError;
 }
 
 }  // namespace sg

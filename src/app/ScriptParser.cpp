@@ -1,10 +1,18 @@
 // Script syntax: every line is checked before the first one runs.
 #include "app/ScriptParser.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <type_traits>
 #include <cmath>
 #include <set>
 #include <sstream>
+
+#include "platform/CitedInput.h"
 
 namespace sg {
 
@@ -16,12 +24,16 @@ bool IsInt(const std::string& text) {
     return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool IsNumber(const std::string& text) {
-    if (text.empty()) return false;
-    std::istringstream stream(text);
-    double value = 0.0;
-    stream >> value;
-    return stream && stream.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+// A decimal number that the runner's conversion (strtod, or strtof for `float`)
+// takes without a range error; none otherwise.
+template <class Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const Number value = std::is_same_v<Number, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 std::string Trim(const std::string& text) {
@@ -47,7 +59,10 @@ std::optional<std::string> Check(const ScriptCommand& command) {
     if (name == "click") return count(1);
     if (name == "tap") {
         if (auto e = count(2)) return e;
-        if (!IsNumber(w[0]) || !IsNumber(w[1])) return "tap needs two numbers X Y";
+        for (const std::string& word : w) {
+            const std::optional<float> value = ParseNumber<float>(word);
+            if (!value || std::abs(*value) > kMaxTapPoints) return "tap needs two numbers X Y from -1000000 to 1000000";
+        }
         return std::nullopt;
     }
     if (name == "tapcell") {
@@ -64,19 +79,21 @@ std::optional<std::string> Check(const ScriptCommand& command) {
     }
     if (name == "wait" || name == "clock") {
         if (auto e = count(1)) return e;
-        if (!IsNumber(w[0])) return name + " needs a number of seconds";
-        if (name == "wait" && std::stod(w[0]) < 0.0) return "wait needs seconds that are not negative";
-        if (std::abs(std::stod(w[0])) > 1e9) return name + " seconds out of range";
+        const std::optional<double> seconds = ParseNumber<double>(w[0]);
+        if (!seconds) return name + " needs a number of seconds";
+        if (name == "wait" && *seconds < 0.0) return "wait needs seconds that are not negative";
+        if (name == "wait" && *seconds > kMaxWaitSeconds) return "wait seconds out of range (at most 35791394)";
+        if (std::abs(*seconds) > 1e9) return name + " seconds out of range";
         return std::nullopt;
     }
     if (name == "key") {
         if (auto e = count(1)) return e;
-        if (!KeyNames().count(w[0])) return "unknown key " + w[0] + " (keys: back, 1 to 8, P, M, Enter)";
+        if (!KeyNames().count(w[0])) return "unknown key " + CiteInput(w[0]) + " (keys: back, 1 to 8, P, M, Enter)";
         return std::nullopt;
     }
     if (name == "set") {
         if (auto e = count(2)) return e;
-        if (w[0] != "countMushroom" && w[0] != "activeLevel") return "set knows countMushroom and activeLevel, not " + w[0];
+        if (w[0] != "countMushroom" && w[0] != "activeLevel") return "set knows countMushroom and activeLevel, not " + CiteInput(w[0]);
         if (!IsInt(w[1])) return "set needs a whole number";
         const long long value = std::stoll(w[1]);
         if (value < INT32_MIN || value > INT32_MAX) return "set value out of the 32-bit range";
@@ -94,11 +111,11 @@ std::optional<std::string> Check(const ScriptCommand& command) {
         if (kind == "interstitial" || kind == "rewarded" || kind == "banner") {
             const bool failed = event == "failed";
             if (failed) return std::nullopt;  // the message may be empty or many words
-            if (w.size() != 2) return "ad " + kind + " " + event + " takes no more words";
+            if (w.size() != 2) return "ad " + kind + " " + CiteInput(event) + " takes no more words";
             if (event == "loaded") return std::nullopt;
             if (kind == "interstitial" && event == "closed") return std::nullopt;
             if (kind == "rewarded" && (event == "reward" || event == "closed")) return std::nullopt;
-            return "unknown ad event " + kind + " " + event;
+            return "unknown ad event " + CiteInput(kind + " " + event);
         }
         if (kind == "video") {
             if (event == "ready" && w.size() == 3) return std::nullopt;
@@ -106,9 +123,9 @@ std::optional<std::string> Check(const ScriptCommand& command) {
                 return std::nullopt;
             return "ad video needs ready PLACEMENT or finish PLACEMENT finished|skipped|failed";
         }
-        return "unknown ad service " + kind;
+        return "unknown ad service " + CiteInput(kind);
     }
-    return "unknown command " + name;
+    return "unknown command " + CiteInput(name);
 }
 
 }  // namespace
@@ -135,6 +152,27 @@ ScriptParseResult ParseScript(std::istream& input) {
             return result;
         }
         result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+ScriptParseResult ParseScriptFile(const std::string& path) {
+    if (path == "-") return ParseScript(std::cin);
+    ScriptParseResult result;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        result.error = "cannot open script " + CiteInput(path) + ": it is a folder";
+        return result;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        result.error = "cannot open script " + CiteInput(path);
+        return result;
+    }
+    result = ParseScript(file);
+    if (file.bad() && !result.error) {
+        result.commands.clear();
+        result.error = "cannot read script " + CiteInput(path);
     }
     return result;
 }

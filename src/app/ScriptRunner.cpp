@@ -11,6 +11,7 @@
 #include "app/Dump.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
+#include "app/JsonLine.h"
 #include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "platform/World.h"
@@ -121,7 +122,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     if (name == "dump") {
         DumpSources sources{game_->GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
                             [&harness] { return harness.TakeAdCalls(); }};
-        out_ << DumpState(sources).dump() << "\n";
+        out_ << JsonLine(DumpState(sources)) << "\n";
         return true;
     }
     if (name == "restart") {
@@ -182,17 +183,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
 }
 
 int RunScriptFile(const std::string& path, ScriptOptions options, std::ostream& out, std::ostream& err) {
-    ScriptParseResult parsed;
-    if (path == "-") {
-        parsed = ParseScript(std::cin);
-    } else {
-        std::ifstream file(path);
-        if (!file) {
-            err << "error: cannot open script " << path << "\n";
-            return 2;
-        }
-        parsed = ParseScript(file);
-    }
+    const ScriptParseResult parsed = ParseScriptFile(path);
     if (parsed.error) {
         err << "error: " << *parsed.error << "\n";
         return 2;

@@ -20,11 +20,12 @@
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessGame.h"
+#include "app/JsonLine.h"
 #include "battle/CanvasUI.h"
 #include "persistence/SaveFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/MemoryFileSystem.h"
 #include "platform/Log.h"
-#include "platform/headless/ScratchFolder.h"
 
 namespace sg {
 
@@ -38,6 +39,7 @@ constexpr int kStepsPerLook = 10;
 constexpr int kTapsPerLook = 8;
 // A battle still running this long after its start has stalled: counted as not won.
 constexpr double kGiveUpSeconds = 900.0;
+constexpr const char* kSimFolder = "/sim";
 
 // Progress in which every level before `level` is finished, so the map opens it.
 bool WriteProgressOpening(FileSystem& files, const std::string& folder, int level) {
@@ -76,7 +78,7 @@ std::string ToJsonLine(const SimRunResult& result) {
                                 {"mushroomsLeft", result.mushroomsLeft},
                                 {"gameSeconds", Rounded(result.gameSeconds, 100.0)},
                                 {"wallSeconds", Rounded(result.wallSeconds, 1000.0)}};
-    return line.dump();
+    return JsonLine(line);
 }
 
 struct Job {
@@ -117,13 +119,14 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
     result.level = level;
     result.seed = seed;
 
-    const ScratchFolder folder("shroomguard-sim");
-    PosixFileSystem files;
-    if (folder.Path().empty() || !WriteProgressOpening(files, folder.Path(), level)) {
+    // In memory, so that a sim cut short (Ctrl-C, a kill) leaves no folders behind.
+    MemoryFileSystem files;
+    const std::string folder = kSimFolder;
+    if (!WriteProgressOpening(files, folder, level)) {
         result.error = "cannot prepare a data folder for level " + std::to_string(level);
         return result;
     }
-    HeadlessGame game({.seed = seed, .files = &files, .dataFolder = folder.Path(), .ads = true});
+    HeadlessGame game({.seed = seed, .files = &files, .dataFolder = folder, .ads = true});
     game.Begin();
     if (!OpenLevel(game, level)) {
         result.error = "level " + std::to_string(level) + " could not be opened from the level map";
@@ -150,7 +153,7 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
     }
     view = reader.Read();
     result.won = view.won;
-    result.stars = view.won ? SavedStars(files, folder.Path(), level) : 0;
+    result.stars = view.won ? SavedStars(files, folder, level) : 0;
     result.mushroomsLeft = view.mushrooms;
     result.gameSeconds = game.GetGameSeconds() - startSeconds;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -26,9 +26,11 @@ int RunScript(const sg::CommandLine& command) {
     const std::optional<std::string> folder = sg::DataFolderFromOptions(command.dataDir);
     if (!folder) return UsageError("script needs --data-dir DIR (or SHROOMGUARD_DATA_DIR), so a player's saves are never touched");
     sg::PosixFileSystem files;
-    if (const sg::FileStatus made = files.CreateFolder(*folder); !made) {
-        std::cerr << "error: cannot use the data folder " << *folder << ": " << made.error << "\n";
-        return 2;
+    std::string problem;
+    const sg::FolderLock lock = sg::OpenDataFolder(files, *folder, std::cerr, problem);
+    if (!lock.IsHeld()) {
+        std::cerr << "error: " << problem << "\n";
+        return lock.GetOutcome() == sg::FolderLock::Outcome::InUse ? 1 : 2;
     }
     sg::ScriptOptions options;
     options.dataFolder = *folder;

@@ -223,9 +223,8 @@ bool CanvasUI::CheckVictory() {
     if (activeLevel >= gameData.highestFinishedLevel + 1) gameData.highestFinishedLevel += 1;
     Save(gameData);
 
-    activeLevel += 1;
     const int levelCount = static_cast<int>(buttonPages.size() * buttonLevels.size());
-    if (activeLevel >= levelCount) activeLevel = levelCount - 1;
+    activeLevel = activeLevel >= levelCount - 1 ? levelCount - 1 : activeLevel + 1;  // never past the last
 
     currentPageIndex = FindPageIndexByActiveLevel(activeLevel);
     SetPageButton(currentPageIndex);

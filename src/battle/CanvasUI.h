@@ -45,6 +45,8 @@ class EnemyS;
 class GiftPanelCode;
 class MusicManager;
 class MushroomS;
+class SaveFiles;
+class SaveNotice;
 class SimpleBarWave;
 class Warrior;
 
@@ -147,6 +149,7 @@ public:
     GameData gameData;
     AdsData adsData;
     int currentPageIndex = 0;
+    Ref<SaveNotice> saveNotice;  // tells the player when progress is not kept; may be none
 
     // The two unit lists change only under their locks; readers walk them without.
     class ListLock {
@@ -251,6 +254,10 @@ private:
     void CollectMushroom(MushroomS& mushroom, Vector2 screenPosition);
     void PlayIncorrect();
     void ShowMushroomCount();
+    SaveFiles* GetSaveFiles();  // this game's, made at the first use; none without a file system
+    void TellSaveTrouble();
+
+    std::shared_ptr<SaveFiles> saveFiles_;
 };
 
 }  // namespace sg

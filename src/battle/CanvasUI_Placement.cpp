@@ -1,4 +1,6 @@
 // The shop strip, placing defenders on cells, and the mushroom economy.
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "battle/ButtonS.h"
@@ -46,7 +48,9 @@ int CanvasUI::GetCost() const {
 }
 
 void CanvasUI::AddMushroom(int count) {
-    countMushroom += count;
+    // Saturates: the console can set any count.
+    const long long sum = static_cast<long long>(countMushroom) + count;
+    countMushroom = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     ShowMushroomCount();
 }
 

@@ -34,7 +34,7 @@ std::optional<int> ParseLabel(std::string_view label) {
 int CanvasUI::FindPageIndexByActiveLevel(int level) const {
     const int perPage = static_cast<int>(buttonLevels.size());
     const int lastPage = static_cast<int>(buttonPages.size()) - 1;
-    if (perPage == 0 || lastPage < 0) return 0;
+    if (perPage == 0 || lastPage < 0 || level < 0) return 0;
     const int page = level / perPage;
     return page > lastPage ? lastPage : page;
 }
@@ -54,7 +54,7 @@ void CanvasUI::SetPageButtonLevel(int pageIndex) {
         if (!button) continue;
         const int n = i + pageIndex * perPage;
         button->SetLevelButton(n);
-        if (n > gameData.highestFinishedLevel + 1)
+        if (n - 1 > gameData.highestFinishedLevel)
             button->UnLockButton();
         else if (const LevelInfo* info = gameData.dicLevelInfo.Find(n))
             button->SetLevelInfo(*info);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CitedInput.h"
+
 namespace sg::nrbf {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr std::int32_t kMinorVersion = 0;
 // Objects written inside objects: the save records nest five deep; far deeper is hostile.
 constexpr std::size_t kMaxNesting = 100;
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) { return "\"" + CiteInput(text) + "\""; }
 
 bool IsKnownPrimitive(std::uint8_t code) { return code >= 1 && code <= 18 && code != 4; }
 

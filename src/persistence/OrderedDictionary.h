@@ -3,7 +3,6 @@
 // table size.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -64,13 +63,10 @@ public:
     // "HashSize": 0 while the dictionary has never held a pair.
     [[nodiscard]] std::int32_t HashSize() const noexcept { return hashSize_; }
 
-    // A loaded dictionary continues from the counters in the file.
-    void RestoreCounters(std::int32_t version, std::int32_t hashSize) {
-        assert(hashSize >= 0 && "a table size is never negative");
-        assert((hashSize != 0 || pairs_.empty()) && "a dictionary with pairs has a table");
-        version_ = version;
-        hashSize_ = hashSize;
-    }
+    // A loaded dictionary continues from the modification count in the file. Its
+    // table size is the one its own insertions reached, as .NET's would be for that
+    // many pairs, whatever a hand-made file said.
+    void RestoreVersion(std::int32_t version) noexcept { version_ = version; }
 
     friend bool operator==(const OrderedDictionary& a, const OrderedDictionary& b) {
         return a.version_ == b.version_ && a.hashSize_ == b.hashSize_ && a.pairs_ == b.pairs_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "persistence/NrbfReader.h"
+#include "platform/CitedInput.h"
 
 namespace sg::save {
 
@@ -33,7 +34,10 @@ constexpr UntypedPrimitive kAdsPrimitives[] = {
     {"value", PrimitiveType::Int32},
 };
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+constexpr const char* kGameMembers[] = {"isVersion", "maxLevel", "okLevel", "isRemoveAds", "highestFinishedLevel", "dicLevelInfo"};
+constexpr const char* kAdsMembers[] = {"dicAds"};
+
+std::string Quote(const std::string& text) { return "\"" + CiteInput(text) + "\""; }
 std::string KeyText(std::int32_t key) { return std::to_string(key); }
 std::string KeyText(const std::string& key) { return Quote(key); }
 
@@ -44,8 +48,10 @@ public:
     Expected<GameData> MapGameData() {
         const Object* root = Root();
         if (!root) return Failure{error_};
-        if (!HasAnyMember(*root, {"isVersion", "maxLevel", "okLevel", "isRemoveAds", "highestFinishedLevel", "dicLevelInfo"}))
-            return Failure{"the root object has none of the members of GameData"};
+        // A record that lacks a member reads with that member absent, as a reader
+        // tolerant of versions reads it; only the other file's record is refused.
+        if (!HasAnyMember(*root, kGameMembers) && HasAnyMember(*root, kAdsMembers))
+            return Failure{"the root object is the record of ads.dat (it has \"dicAds\" and none of the members of GameData)"};
         GameData record;
         if (!ReadInt32(*root, "isVersion", record.isVersion) || !ReadInt32(*root, "maxLevel", record.maxLevel) ||
             !ReadInt32(*root, "okLevel", record.okLevel) || !ReadBoolean(*root, "isRemoveAds", record.isRemoveAds) ||
@@ -60,7 +66,8 @@ public:
     Expected<AdsData> MapAdsData() {
         const Object* root = Root();
         if (!root) return Failure{error_};
-        if (!HasAnyMember(*root, {"dicAds"})) return Failure{"the root object has no member \"dicAds\" of AdsData"};
+        if (!HasAnyMember(*root, kAdsMembers) && HasAnyMember(*root, kGameMembers))
+            return Failure{"the root object is the record of gm.dat (it has members of GameData and no \"dicAds\")"};
         auto counters = ReadDictionary<std::string, std::int32_t>(*root, "dicAds", &RecordMapper::ReadCounterPair);
         if (!counters) return Failure{error_};
         AdsData record;
@@ -89,13 +96,13 @@ private:
             if (names[i] == name) return &object.values[i];
         return nullptr;
     }
-    [[nodiscard]] bool HasAnyMember(const Object& object, std::initializer_list<const char*> names) const {
+    [[nodiscard]] bool HasAnyMember(const Object& object, std::span<const char* const> names) const {
         for (const char* name : names)
             if (FindMember(object, name)) return true;
         return false;
     }
     [[nodiscard]] std::string Describe(const Object& object) const {
-        const std::string& name = object.kind == Object::Kind::Class ? graph_.ClassOf(object).name : std::string("an array");
+        const std::string name = object.kind == Object::Kind::Class ? CiteInput(graph_.ClassOf(object).name) : std::string("an array");
         return "object " + std::to_string(object.id) + " (" + name + ")";
     }
 
@@ -176,7 +183,7 @@ private:
             return std::nullopt;
         }
         if (hashSize != 0 && !ReadPairs(*object, name, dictionary, readPair)) return std::nullopt;
-        dictionary.RestoreCounters(version, hashSize);
+        dictionary.RestoreVersion(version);
         return dictionary;
     }
 

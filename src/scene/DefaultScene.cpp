@@ -45,6 +45,7 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildComfort(build);
     BuildCannons(build);
     BuildAds(build);
+    BuildSaveNotice(build);
     return canvasUI;
 }
 

@@ -26,5 +26,6 @@ void BuildMenus(SceneBuild& build);         // SceneMenus.cpp: main, levels, sho
 void BuildComfort(SceneBuild& build);       // SceneComfort.cpp: pause, hints, the list of keys
 void BuildCannons(SceneBuild& build);       // SceneCannons.cpp: cannon templates, ball, video button
 void BuildAds(SceneBuild& build);           // SceneAds.cpp: the advertising adapter
+void BuildSaveNotice(SceneBuild& build);    // SceneSaveNotice.cpp: the line that says saves fail
 
 }  // namespace sg

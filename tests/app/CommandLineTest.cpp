@@ -34,7 +34,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"sim", "--level", "41"}, "option --level needs a level number from 1 to 40, not 41"},
         {{"sim", "--level", "0"}, "option --level needs a level number from 1 to 40, not 0"},
         {{"sim"}, "command sim needs --level N or --all"},
-        {{"save", "import"}, "command save import needs exactly one FILE"},
+        {{"save", "import"}, "command save import needs exactly one FILE (or - for standard input)"},
         {{"script", "a.sgs", "--screenshot", "x.png"}, "option --screenshot is for playing in a window, not for script"},
         {{"--script", "a.sgs"}, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"},
     };
@@ -54,6 +54,20 @@ TEST(ScriptParser, ReadsCommandsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(parsed.commands[0].words, std::vector<std::string>{"Campaing"});
     EXPECT_EQ(parsed.commands[2].rest, "interstitial failed no fill today");
     EXPECT_EQ(parsed.commands[3].name, "dump");
+}
+
+TEST(ScriptParser, TakesNumbersUpToTheRunnersRanges) {
+    std::istringstream script("tap -1000000 1000000\ntap 0.5 1e-30\nwait 35791394\nclock -1e9\nwait 0\n");
+    const ScriptParseResult parsed = ParseScript(script);
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    EXPECT_EQ(parsed.commands.size(), 5u);
+}
+
+TEST(CommandLine, VersionTakesNothingMore) {
+    EXPECT_EQ(ParseCommandLine({"--version", "extra"}).error, "option --version takes no command or file, not extra");
+    EXPECT_EQ(ParseCommandLine({"save", "show", "--version"}).error, "option --version takes no command or file, not save");
+    ASSERT_TRUE(ParseCommandLine({"--version"}).command);
+    EXPECT_EQ(ParseCommandLine({"--version", "--verbose"}).command->kind, CommandKind::Version);
 }
 
 TEST(ScriptParser, NamesTheFirstMalformedLine) {
@@ -77,6 +91,17 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
         {"ad rewarded watched", "unknown ad event rewarded watched"},
         {"ad video finish video maybe", "ad video needs ready PLACEMENT or finish PLACEMENT finished|skipped|failed"},
         {"dump now", "dump takes 0 arguments"},
+        // What the runner could not convert is refused before anything runs.
+        {"tap 1e39 0", "tap needs two numbers X Y from -1000000 to 1000000"},
+        {"tap 0 1e-50", "tap needs two numbers X Y from -1000000 to 1000000"},
+        {"tap 0x10 5", "tap needs two numbers X Y from -1000000 to 1000000"},
+        {"tap 1000001 5", "tap needs two numbers X Y from -1000000 to 1000000"},
+        {"wait 1e-320", "wait needs a number of seconds"},
+        {"clock 1e-320", "clock needs a number of seconds"},
+        {"wait 35791395", "wait seconds out of range (at most 35791394)"},
+        {"wait 1e300", "wait seconds out of range (at most 35791394)"},
+        {"clock -1e10", "clock seconds out of range"},
+        {std::string("jump\x1b[2J") + std::string(300, 'x'), "unknown command jump\\x1b[2J" + std::string(192, 'x') + "..."},
     };
     for (const auto& c : cases) {
         std::istringstream script("step 1\n" + c.line + "\ndump\n");

@@ -11,7 +11,7 @@ if(TARGET shroomguard AND SDL2_FOUND)
   # The display's and the sound system's own libraries (X11, D-Bus, the drivers SDL loads)
   # keep memory until the process ends; leak checking is for our code, which every
   # headless test covers, and the audio device is left out so the run stays quiet.
-  set_tests_properties(Screenshot.WindowShowsTheGame PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+  set_tests_properties(Screenshot.WindowShowsTheGame PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK display
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;SDL_AUDIODRIVER=dummy")
 endif()
 

@@ -3,6 +3,7 @@
 
 #include "battle/CanvasUI.h"
 #include "persistence/SaveTestSupport.h"
+#include "platform/FileSystem.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"

@@ -66,13 +66,14 @@ TEST(OrderedDictionary, NextTableSizeFollowsThePrimeTable) {
     EXPECT_EQ(NextTableSize(7199370), 7199371);  // past the table: the next prime p with (p - 1) % 101 != 0
 }
 
-TEST(OrderedDictionary, ContinuesFromRestoredCounters) {
+TEST(OrderedDictionary, ContinuesFromARestoredVersionWithItsOwnTable) {
     OrderedDictionary<int, int> dictionary;
     dictionary.Add(1, 1);
     dictionary.Add(2, 2);
-    dictionary.RestoreCounters(41, 3);
+    dictionary.RestoreVersion(41);
     dictionary.Set(2, 5);
     EXPECT_EQ(dictionary.Version(), 42);
+    EXPECT_EQ(dictionary.HashSize(), 3);
     dictionary.Add(3, 3);
     EXPECT_EQ(dictionary.HashSize(), 3);
     dictionary.Add(4, 4);  // finds 3 pairs in a table of 3
@@ -80,18 +81,10 @@ TEST(OrderedDictionary, ContinuesFromRestoredCounters) {
     EXPECT_EQ(dictionary.Version(), 44);
 }
 
-TEST(OrderedDictionary, RestoredOddTableSizeGrowsFromTheCount) {
-    OrderedDictionary<int, int> dictionary;
-    dictionary.Add(1, 1);
-    dictionary.RestoreCounters(1, 1);  // as a foreign file may say
-    dictionary.Add(2, 2);
-    EXPECT_EQ(dictionary.HashSize(), 3);
-}
-
 TEST(OrderedDictionary, VersionWrapsLikeADotNetInt) {
     OrderedDictionary<int, int> dictionary;
     dictionary.Add(1, 1);
-    dictionary.RestoreCounters(2147483647, 3);
+    dictionary.RestoreVersion(2147483647);
     dictionary.Set(1, 2);
     EXPECT_EQ(dictionary.Version(), -2147483647 - 1);
 }

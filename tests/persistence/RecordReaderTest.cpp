@@ -390,13 +390,61 @@ TEST(RecordReader, HashSizeZeroIsAnEmptyDictionaryEvenWithPairs) {
     EXPECT_EQ(ignored.Value().dicLevelInfo.Version(), 9);
 }
 
-TEST(RecordReader, CountersContinueFromTheFile) {
-    auto record = save::ReadGameData(HandGameFile(GameFields{}, {{3, 1}}, 17, 7));
+TEST(RecordReader, TheVersionContinuesFromTheFile) {
+    auto record = save::ReadGameData(HandGameFile(GameFields{}, {{3, 1}}, 17, 3));
     ASSERT_TRUE(record) << record.Error();
     EXPECT_EQ(record.Value().dicLevelInfo.Version(), 17);
-    EXPECT_EQ(record.Value().dicLevelInfo.HashSize(), 7);
     record.Value().dicLevelInfo.Set(3, LevelInfo{2});
     EXPECT_EQ(record.Value().dicLevelInfo.Version(), 18);
+}
+
+// A .NET dictionary holds the table its insertions grew to; a hand-made file may say
+// anything (a size its reader could not allocate, or too small for its pairs), and
+// what the game writes back is the size .NET would hold for that many pairs.
+TEST(RecordReader, TheTableSizeIsTheOneForThePairCountWhateverTheFileSaid) {
+    struct Case {
+        std::int32_t pairs;
+        std::int32_t hashSizeInFile;
+    };
+    for (const Case& c : {Case{1, 2147483647}, Case{1, 1}, Case{2, 7}, Case{40, 1}, Case{40, 1000003}}) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> levels;
+        OrderedDictionary<std::int32_t, LevelInfo> grown;
+        for (std::int32_t i = 0; i < c.pairs; ++i) {
+            levels.emplace_back(i, 1);
+            grown.Add(i, LevelInfo{1});
+        }
+        auto record = save::ReadGameData(HandGameFile(GameFields{}, levels, c.pairs, c.hashSizeInFile));
+        ASSERT_TRUE(record) << record.Error();
+        EXPECT_EQ(record.Value().dicLevelInfo.HashSize(), grown.HashSize()) << c.pairs << " pairs, " << c.hashSizeInFile;
+        const Bytes written = save::WriteGameData(record.Value());
+        EXPECT_EQ(written, HandGameFile(GameFields{}, levels, c.pairs, grown.HashSize()));
+    }
+}
+
+TEST(RecordReader, ARecordWithoutItsMembersReadsAsThemAbsent) {
+    NrbfBytes ads;
+    ads.Header().Library(2, "lib").ClassTyped(1, "AdsData", {}, 2).End();
+    auto noDictionary = save::ReadAdsData(ads.bytes);
+    ASSERT_TRUE(noDictionary) << noDictionary.Error();
+    EXPECT_EQ(noDictionary.Value(), AdsData{});
+
+    NrbfBytes newer;  // a later version's member the game does not know, and no "dicAds"
+    newer.Header().Library(2, "lib").ClassTyped(1, "AdsData", {TypedMember::Int32("adsSeen")}, 2).Int32(4).End();
+    auto unknownMember = save::ReadAdsData(newer.bytes);
+    ASSERT_TRUE(unknownMember) << unknownMember.Error();
+    EXPECT_EQ(unknownMember.Value(), AdsData{});
+
+    NrbfBytes game;
+    game.Header().Library(2, "lib").ClassTyped(1, "GameData", {}, 2).End();
+    auto noMembers = save::ReadGameData(game.bytes);
+    ASSERT_TRUE(noMembers) << noMembers.Error();
+    EXPECT_EQ(noMembers.Value().isVersion, 0);  // read as zero; the version rule is the save files'
+    EXPECT_EQ(noMembers.Value().dicLevelInfo.Size(), 0u);
+
+    // The other file's record is still refused.
+    auto adsAsGame = save::ReadGameData(save::WriteAdsData(ExpectedAds()));
+    ASSERT_FALSE(adsAsGame);
+    EXPECT_NE(adsAsGame.Error().find("is the record of ads.dat"), std::string::npos) << adsAsGame.Error();
 }
 
 TEST(RecordReader, TrailingBytesReadLikeTheFileWithoutThem) {
@@ -619,7 +667,7 @@ TEST(RecordReader, MalformedAdsFilesAreRejectedWithAReason) {
     nullKey.SystemClassTyped(3, "d", DictionaryMembers("c", "p[]")).Int32(1).Null().Int32(3).Ref(5);
     nullKey.SystemClassArray(5, 1, "p").SystemClassTyped(-6, "p", CounterPairMembers()).Null().Int32(1).End();
     const std::vector<Case> cases = {
-        {GameStandard(), "no member \"dicAds\""},
+        {GameStandard(), "is the record of gm.dat"},
         {HandAdsFile({{"win", 1}, {"win", 2}}, 2, 3), "key \"win\" occurs twice"},
         {nullKey.bytes, "a key of dicAds is null"},
     };

@@ -9,18 +9,19 @@
 #include "persistence/RecordWriter.h"
 #include "persistence/SaveFiles.h"
 #include "persistence/SaveFixtures.h"
+#include "common/FailingFileSystem.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/Log.h"
 
 namespace sg {
 namespace {
 
-using test::FaultyFileSystem;
+using test::FailingFileSystem;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
-using Step = FaultyFileSystem::Step;
-using Mode = FaultyFileSystem::Mode;
+using Step = FailingFileSystem::Step;
+using Mode = FailingFileSystem::Mode;
 
 GameData SomeProgress(std::int32_t stars) {
     GameData record;
@@ -84,14 +85,42 @@ TEST_F(SaveFilesTest, AnotherVersionResetsProgressKeepsStarsAndLeavesTheFile) {
 TEST_F(SaveFilesTest, AnUnreadableFileIsKeptAsideWithOneLine) {
     std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
     WriteBytes(folder.File("gm.dat"), junk);
-    WriteBytes(folder.File("gm.dat.bad"), {9, 9});  // an older one
     EXPECT_FALSE(saves.LoadGameData());
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gm.dat.bad"}));
     EXPECT_EQ(ReadBytes(folder.File("gm.dat.bad")), junk);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
     EXPECT_EQ(log.Entries()[0].text.rfind("SAVE: gm.dat is unreadable (", 0), 0u) << log.Entries()[0].text;
-    EXPECT_NE(log.Entries()[0].text.find("kept as gm.dat.bad"), std::string::npos);
+    EXPECT_NE(log.Entries()[0].text.find("kept as gm.dat.bad;"), std::string::npos);
+    EXPECT_TRUE(saves.IsSaving("gm.dat"));
+    EXPECT_EQ(saves.TakeNotice(), "A damaged save file was kept aside as gm.dat.bad");
+}
+
+// Every unreadable start keeps its own copy under a new name; the five newest stay.
+TEST_F(SaveFilesTest, UnreadableStartsInARowKeepTheFiveNewestCopies) {
+    for (std::uint8_t start = 1; start <= 7; ++start) {
+        WriteBytes(folder.File("gm.dat"), {start, start});
+        Log startLog;
+        EXPECT_FALSE(SaveFiles(files, folder.Path(), startLog).LoadGameData());
+        ASSERT_EQ(startLog.Entries().size(), 1u);
+        const std::string name = start == 1 ? "gm.dat.bad" : "gm.dat.bad." + std::to_string(start);
+        EXPECT_NE(startLog.Entries()[0].text.find("kept as " + name + ";"), std::string::npos) << startLog.Entries()[0].text;
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gm.dat.bad.3", "gm.dat.bad.4", "gm.dat.bad.5", "gm.dat.bad.6",
+                                                        "gm.dat.bad.7"}));
+    for (std::uint8_t start = 3; start <= 7; ++start)
+        EXPECT_EQ(ReadBytes(folder.File("gm.dat.bad." + std::to_string(start))), (std::vector<std::uint8_t>{start, start}));
+}
+
+TEST_F(SaveFilesTest, AKeptAsideCopyNeverReplacesAnother) {
+    WriteBytes(folder.File("gm.dat.bad"), {1});     // older copies, one of another game's
+    WriteBytes(folder.File("gm.dat.bad.9"), {9});
+    WriteBytes(folder.File("gm.dat.bad.x"), {7});   // not one of ours: left alone
+    WriteBytes(folder.File("gm.dat"), {42});
+    EXPECT_FALSE(saves.LoadGameData());
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gm.dat.bad", "gm.dat.bad.10", "gm.dat.bad.9", "gm.dat.bad.x"}));
+    EXPECT_EQ(ReadBytes(folder.File("gm.dat.bad.10")), (std::vector<std::uint8_t>{42}));
+    EXPECT_EQ(ReadBytes(folder.File("gm.dat.bad")), (std::vector<std::uint8_t>{1}));
 }
 
 TEST_F(SaveFilesTest, AnAdsFileOfTheWrongRecordIsKeptAside) {
@@ -102,13 +131,45 @@ TEST_F(SaveFilesTest, AnAdsFileOfTheWrongRecordIsKeptAside) {
     EXPECT_NE(log.Entries()[0].text.find("ads.dat"), std::string::npos);
 }
 
-TEST_F(SaveFilesTest, AFileTooLargeIsUnreadable) {
-    std::vector<std::uint8_t> bytes = save::WriteAdsData(AdsData{});
-    bytes.resize(SaveFiles::kMaxFileBytes + 1);
+// What counts is what is read: bytes after the message's end read as absent, however
+// many there are; a message that does not end within the bound is unreadable.
+TEST_F(SaveFilesTest, OnlyTheFirstMebibyteOfAFileIsRead) {
+    AdsData ads;
+    ads.dicAds.Set("first", 2);
+    std::vector<std::uint8_t> bytes = save::WriteAdsData(ads);
+    bytes.resize(SaveFiles::kMaxFileBytes + 5'000'000, 0xEE);
     WriteBytes(folder.File("ads.dat"), bytes);
+    EXPECT_EQ(saves.LoadAdsData(), ads);
+    EXPECT_TRUE(log.Entries().empty());
+
+    std::vector<std::uint8_t> cut(SaveFiles::kMaxFileBytes + 1, 0);
+    const std::vector<std::uint8_t> start = save::WriteAdsData(ads);
+    std::copy(start.begin(), start.end() - 1, cut.begin());  // no MessageEnd within the bound
+    WriteBytes(folder.File("ads.dat"), cut);
     EXPECT_FALSE(saves.LoadAdsData());
     ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_NE(log.Entries()[0].text.find("larger than"), std::string::npos);
+    EXPECT_NE(log.Entries()[0].text.find("in its first 1048576 bytes"), std::string::npos) << log.Entries()[0].text;
+}
+
+TEST_F(SaveFilesTest, ARecordItsReaderWouldRefuseIsNotWritten) {
+    ASSERT_TRUE(saves.SaveGameData(SomeProgress(2)));
+    const std::vector<std::uint8_t> before = ReadBytes(folder.File("gm.dat"));
+    GameData huge;
+    for (std::int32_t level = 0; level < 40'000; ++level) huge.dicLevelInfo.Add(level, LevelInfo{1});
+    ASSERT_GT(save::WriteGameData(huge).size(), SaveFiles::kMaxFileBytes);
+    EXPECT_FALSE(saves.SaveGameData(huge));
+    EXPECT_EQ(ReadBytes(folder.File("gm.dat")), before);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].text.find("more than the 1048576"), std::string::npos) << log.Entries()[0].text;
+}
+
+TEST_F(SaveFilesTest, TemporariesOfACutShortSaveGoAtTheStart) {
+    for (const char* name : {"gm.dat.Ab12Cd", "ads.dat.x9Y8z7", "gm.dat.bad", "gm.dat.bad.2", "gm.dat.Ab12C", "notes.txt"})
+        WriteBytes(folder.File(name), {1});
+    saves.RemoveLeftovers();
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gm.dat.Ab12C", "gm.dat.bad", "gm.dat.bad.2", "notes.txt"}));
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Info);
 }
 
 TEST_F(SaveFilesTest, PeekRenamesNothing) {
@@ -145,7 +206,7 @@ TEST_P(InterruptedSave, LeavesTheOldOrTheNewFileLoadable) {
     GameData next = SomeProgress(3);
     ASSERT_TRUE(SaveFiles(real, folder.Path(), setupLog).SaveGameData(old));
 
-    FaultyFileSystem faulty(GetParam().step, GetParam().mode);
+    FailingFileSystem faulty(GetParam().step, GetParam().mode);
     Log log;
     EXPECT_FALSE(SaveFiles(faulty, folder.Path(), log).SaveGameData(next));
     EXPECT_EQ(faulty.failures, 1);
@@ -188,7 +249,7 @@ TEST(SaveFiles, APersistentFailureKeepsFailingAndKeepsTheOldFile) {
     AdsData old;
     old.dicAds.Set("first", 1);
     ASSERT_TRUE(SaveFiles(real, folder.Path(), log).SaveAdsData(old));
-    FaultyFileSystem faulty(Step::Write, Mode::FromThenOn);
+    FailingFileSystem faulty(Step::Write, Mode::FromThenOn);
     SaveFiles failing(faulty, folder.Path(), log);
     AdsData next = old;
     for (int i = 0; i < 3; ++i) {

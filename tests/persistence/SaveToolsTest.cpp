@@ -1,13 +1,16 @@
 // `save show` and `save import`: the JSON both ways, and nothing written on an error.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/SaveTools.h"
+#include "platform/CitedInput.h"
 #include "persistence/RecordWriter.h"
 #include "persistence/SaveTestSupport.h"
+#include "platform/FileSystem.h"
 
 namespace sg {
 namespace {
@@ -58,7 +61,7 @@ TEST(SaveTools, ImportThenShowGivesTheSameJson) {
     TempFolder folder;
     ToolRun imported = Import(folder.Path(), kSample);
     EXPECT_EQ(imported.code, 0) << imported.err;
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"ads.dat", "gm.dat"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"ads.dat", "gm.dat", "lock"}));
     ToolRun shown = Show(folder.Path());
     EXPECT_EQ(shown.code, 0);
     EXPECT_EQ(shown.out, kSample + "\n");
@@ -173,6 +176,102 @@ TEST(SaveTools, ImportOfAMissingFileWritesNothing) {
     EXPECT_EQ(RunSaveImport(folder.Path(), folder.File("none.json"), out, err), 2);
     EXPECT_EQ(err.str(), "error: cannot read " + folder.File("none.json") + "\n");
     EXPECT_TRUE(folder.Names().empty());
+}
+
+// What the reader would refuse is refused by the import, not found at the next start.
+TEST(SaveTools, ImportRefusesARecordTheGameCouldNotReadBack) {
+    TempFolder folder;
+    std::string levels;
+    for (int level = 0; level < 40'000; ++level) levels += (level ? ",[" : "[") + std::to_string(level) + ",1]";
+    ToolRun run = Import(folder.Path(), WithGm(kGmStart + R"("highestFinishedLevel":0,"dicLevelInfo":[)" + levels + "]"));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(": gm.dat: the record takes "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("more than the 1048576 that the game reads"), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(SaveTools, ImportRefusesJsonNestedTooDeep) {
+    TempFolder folder;
+    const std::string deep(100'000, '[');
+    ToolRun run = Import(folder.Path(), WithGm(kGmStart + R"("highestFinishedLevel":0,"dicLevelInfo":)" + deep +
+                                               std::string(100'000, ']')));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("nest deeper than 32 levels"), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(SaveTools, ImportReadsStandardInputForADash) {
+    TempFolder folder;
+    std::istringstream input(kSample);
+    std::streambuf* saved = std::cin.rdbuf(input.rdbuf());
+    std::ostringstream out, err;
+    const int code = RunSaveImport(folder.Path(), "-", out, err);
+    std::cin.rdbuf(saved);
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(Show(folder.Path()).out, kSample + "\n");
+}
+
+TEST(SaveTools, FoldersAndFilesInTheWrongPlaceGetTheirOwnError) {
+    TempFolder folder;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSaveImport(folder.Path(), folder.Path(), out, err), 2);
+    EXPECT_EQ(err.str(), "error: cannot read " + folder.Path() + ": it is a folder\n");
+    WriteText(folder.File("plain"), "x");
+    ToolRun shown = Show(folder.File("plain"));
+    EXPECT_EQ(shown.code, 2);
+    EXPECT_EQ(shown.err, "error: the data folder " + folder.File("plain") + " is not a folder\n");
+    EXPECT_EQ(shown.out, "");
+}
+
+// One game per folder: an import into a folder a game holds writes nothing.
+TEST(SaveTools, ImportIntoAFolderInUseWritesNothing) {
+    TempFolder folder;
+    const FolderLock game = FolderLock::Take(folder.Path());
+    ASSERT_TRUE(game.IsHeld());
+    ToolRun run = Import(folder.Path(), kSample);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("is in use by another game of Shroomguard"), std::string::npos) << run.err;
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lock"}));
+}
+
+TEST(SaveTools, ShowReadsWithoutTheLockAndBoundsWhatTheGameWouldNot) {
+    TempFolder folder;
+    const FolderLock game = FolderLock::Take(folder.Path());
+    GameData beyond;
+    beyond.highestFinishedLevel = 2147483647;
+    WriteBytes(folder.File("gm.dat"), save::WriteGameData(beyond));
+    ToolRun run = Show(folder.Path());
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("highestFinishedLevel":39,)"), std::string::npos) << run.out;
+}
+
+// A hostile key is cited cut short, and nothing in it reaches the terminal raw.
+TEST(SaveTools, HostileInputIsCitedCutAndEscaped) {
+    TempFolder folder;
+    const std::string key = "\\u001b[2J" + std::string(10'000, 'k');  // ESC, as JSON writes it
+    ToolRun run = Import(folder.Path(), WithGm(kGmStart + R"("highestFinishedLevel":0,"dicLevelInfo":[],")" + key + R"(":1)"));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.err.find("gm.dat.\\x1b[2Jkkk"), std::string::npos) << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 400u);
+}
+
+TEST(CitedInput, EscapesControlsAndCutsLongText) {
+    const struct {
+        std::string text;
+        std::string cited;
+    } cases[] = {
+        {"plain words", "plain words"},
+        {"tab\there\nnew line\r", "tab\\there\\nnew line\\r"},
+        {std::string("nul\0bell\a del\x7f", 14), "nul\\x00bell\\x07 del\\x7f"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},          // UTF-8 stays
+        {"caf\xe9", "caf\\xe9"},                 // Latin-1 does not
+        {"csi \xc2\x9b", "csi \\u009b"},        // a C1 control
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},    // a surrogate is not UTF-8
+        {std::string(201, 'a'), std::string(200, 'a') + "..."},
+        {std::string(200, 'a'), std::string(200, 'a')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CiteInput(c.text), c.cited);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/CanvasUI.h"
+#include "common/FailingFileSystem.h"
 #include "menus/BtLevel.h"
 #include "persistence/SaveFiles.h"
 #include "platform/FileSystem.h"
@@ -22,7 +23,7 @@
 namespace sg::reliability {
 namespace {
 
-enum class Step { CreateTempFile, Write, Sync, Close, Rename, SyncFolder };
+using Step = test::FailingFileSystem::Step;
 enum class Persistence { Once, UntilCleared };
 
 const char* NameOf(Step step) {
@@ -33,69 +34,10 @@ const char* NameOf(Step step) {
         case Step::Close: return "Close";
         case Step::Rename: return "Rename";
         case Step::SyncFolder: return "SyncFolder";
+        default: break;
     }
     return "?";
 }
-
-// The real file system with one step of a save made to fail when armed: the next
-// call only, or every call until Clear (a full disk, a folder gone read-only).
-class FlakyFiles final : public FileSystem {
-public:
-    void Arm(Step step, Persistence persistence) {
-        step_ = step;
-        persistence_ = persistence;
-        armed_ = true;
-    }
-    void Clear() { armed_ = false; }
-    int failures = 0;
-
-    bool Exists(const std::string& path) override { return real_.Exists(path); }
-    FileContents ReadFile(const std::string& path, std::size_t maxBytes) override { return real_.ReadFile(path, maxBytes); }
-    FileStatus CreateFolder(const std::string& path) override { return real_.CreateFolder(path); }
-    FileStatus CreateTempFile(const std::string& folder, const std::string& prefix, TempFile& out) override {
-        if (Fails(Step::CreateTempFile)) return Failed();
-        return real_.CreateTempFile(folder, prefix, out);
-    }
-    FileStatus Write(FileHandle file, std::span<const std::uint8_t> bytes) override {
-        if (Fails(Step::Write)) {
-            real_.Write(file, bytes.first(bytes.size() / 2));  // a write that gets half way
-            return Failed();
-        }
-        return real_.Write(file, bytes);
-    }
-    FileStatus Sync(FileHandle file) override {
-        if (Fails(Step::Sync)) return Failed();
-        return real_.Sync(file);
-    }
-    FileStatus Close(FileHandle file) override {
-        FileStatus closed = real_.Close(file);  // the descriptor goes either way, as on Linux
-        if (Fails(Step::Close)) return Failed();
-        return closed;
-    }
-    FileStatus Rename(const std::string& from, const std::string& to) override {
-        if (Fails(Step::Rename)) return Failed();
-        return real_.Rename(from, to);
-    }
-    FileStatus SyncFolder(const std::string& folder) override {
-        if (Fails(Step::SyncFolder)) return Failed();
-        return real_.SyncFolder(folder);
-    }
-    FileStatus Remove(const std::string& path) override { return real_.Remove(path); }
-
-private:
-    bool Fails(Step step) {
-        if (!armed_ || step != step_) return false;
-        ++failures;
-        if (persistence_ == Persistence::Once) armed_ = false;
-        return true;
-    }
-    static FileStatus Failed() { return FileStatus{"simulated failure"}; }
-
-    PosixFileSystem real_;
-    Step step_ = Step::Write;
-    Persistence persistence_ = Persistence::Once;
-    bool armed_ = false;
-};
 
 struct Fault {
     Step step;
@@ -108,7 +50,7 @@ std::string CaseName(const testing::TestParamInfo<Fault>& info) {
 
 class FailingSaves : public testing::TestWithParam<Fault> {
 protected:
-    FlakyFiles files;
+    test::FailingFileSystem files;
     LongRunGame game{7, &files};
     CanvasUI& ui = game.GetCanvasUI();
 
@@ -163,7 +105,8 @@ TEST_P(FailingSaves, TheGamePlaysOnAndTheNextSaveGoesThrough) {
     ASSERT_EQ(AdsFile(), oldPacing);
 
     // Level 2 is won while its saves fail.
-    files.Arm(fault.step, fault.persistence);
+    files.Arm(fault.step, fault.persistence == Persistence::Once ? test::FailingFileSystem::Mode::Once
+                                                                   : test::FailingFileSystem::Mode::UntilCleared);
     WinLevelAt(1);
     EXPECT_GE(files.failures, 1);
     const GameData newProgress = ui.gameData;

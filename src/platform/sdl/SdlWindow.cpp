@@ -155,6 +155,10 @@ std::string GetPreferenceFolder(const std::string& name, std::string& problem) {
     return folder;
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void ShutDownSdl() { SDL_Quit(); }
 
 }  // namespace sg

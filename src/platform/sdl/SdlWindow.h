@@ -66,6 +66,9 @@ private:
 // trailing slash; empty if there is none, and `problem` says why.
 [[nodiscard]] std::string GetPreferenceFolder(const std::string& name, std::string& problem);
 
+// A box that tells the player why the game cannot go on, before any window is open.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 // Ends SDL, once the window, the audio and everything else of the backend have gone.
 void ShutDownSdl();
 
