@@ -74,7 +74,19 @@ void RunBrowserFrame() {
     if (game->session->HasQuit()) EndGame();
 }
 
-void StartGame(bool storageLoaded) {
+void ShowOnPage(const std::string& text) {
+    emscripten_console_error(text.c_str());
+    // clang-format off
+    EM_ASM({ if (Module.setStatus) Module.setStatus(UTF8ToString($0)); }, text.c_str());
+    // clang-format on
+}
+
+void StartGame(StorageOutcome storage) {
+    if (storage == StorageOutcome::InUse) {
+        // As on the desktop: a second game on the same saves does not start.
+        ShowOnPage("Shroomguard is already open in another tab of this browser: play there, or close it and reload this page.");
+        return;
+    }
     // clang-format off
     EM_ASM({ Module.gameStartMs = performance.now(); });  // the saves are in: the page's benchmark
     // clang-format on
@@ -82,11 +94,7 @@ void StartGame(bool storageLoaded) {
     auto made = std::make_unique<BrowserGame>();
     made->window = SdlWindow::Open({.title = kGameName}, error);
     if (!made->window) {
-        const std::string why = "Shroomguard cannot draw in this page: " + error;
-        emscripten_console_error(why.c_str());
-        // clang-format off
-        EM_ASM({ if (Module.setStatus) Module.setStatus(UTF8ToString($0)); }, why.c_str());
-        // clang-format on
+        ShowOnPage("Shroomguard cannot draw in this page: " + error);
         return;
     }
     made->renderer =
@@ -96,7 +104,8 @@ void StartGame(bool storageLoaded) {
     // Without the browser's storage the game still plays, but keeps nothing.
     game->session = std::make_unique<GameSession>(WorldServices{game->clock, game->audio, game->application,
                                                                 Log::Mode::Stderr, SeedFromTime(),
-                                                                storageLoaded ? &game->files : nullptr, kDataFolder});
+                                                                storage == StorageOutcome::Loaded ? &game->files : nullptr,
+                                                                kDataFolder});
     World& world = game->session->GetWorld();
     game->application.SetLog(&world.GetLog());
     if (!game->audio.IsOpen()) world.GetLog().Info("SDL: " + game->audio.GetProblem() + "; the game runs silent");

@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium as a player would: the main screen is
 // drawn and letterboxed, SHARE copies the link, MORE GAMES and RATE open new tabs, the
 // shop is opened, CAMPAIGN and level 1 start a battle, a finger places a worker; then
-// the page is reloaded and what was saved before is still there; the back key ends it.
+// the page is reloaded and what was saved before is still there; a second tab does not
+// start a second game on the same saves; the back key ends the game.
 //   node browser-test.js BUNDLE OUT   BUNDLE: the page's folder (build/web);
 //                                     OUT: where the screenshots go
 // Chromium is found on PATH or named by SG_CHROMIUM; NODE_PATH names the folder where
@@ -178,6 +179,16 @@ async function run(bundle, out) {
     check(counters.get("shop") === shopCount, "the shop counted before the reload is still counted after it (\"shop\": " +
           counters.get("shop") + ")");
     check(again.warriors.length === 0 && again.warType === "Pause", "the battle left with the page");
+
+    // A second tab shares the saves: its game does not start while this one runs.
+    const second = await browser.newPage();
+    await second.goto(origin + "/", { waitUntil: "load" });
+    await second.waitForFunction(() => document.getElementById("status").textContent.includes("already open in another tab"),
+                                 { timeout: kStartSeconds * 1000 });
+    check(await second.evaluate(() => window.shroomguardState() === null),
+          "a second tab does not start a second game on the same saves, and says why");
+    await second.close();
+    await page.bringToFront();
 
     // The back key on the main screen quits; a page cannot close itself, so it says so.
     await page.keyboard.press("Escape");

@@ -1,5 +1,6 @@
-// IndexedDB behind Emscripten's IDBFS: the folder is read in once and written back
-// after each durable save, one write-back at a time.
+// IndexedDB behind Emscripten's IDBFS: the folder is read in once, under a lock that
+// other tabs of the site see, and written back after each durable save, one write-back
+// at a time.
 #include "platform/web/BrowserStorage.h"
 
 #include <utility>
@@ -9,8 +10,8 @@
 namespace sg {
 namespace {
 
-std::function<void(bool)>& PendingLoad() {
-    static std::function<void(bool)> then;
+std::function<void(StorageOutcome)>& PendingLoad() {
+    static std::function<void(StorageOutcome)> then;
     return then;
 }
 
@@ -19,33 +20,55 @@ std::function<void(bool)>& PendingLoad() {
 
 extern "C" {
 
-// Called by the page when the folder has been read in.
-EMSCRIPTEN_KEEPALIVE void sg_browser_storage_loaded(int loaded) {
-    std::function<void(bool)> then = std::exchange(sg::PendingLoad(), nullptr);
-    if (then) then(loaded != 0);
+// Called by the page when the folder has been read in (or cannot be).
+EMSCRIPTEN_KEEPALIVE void sg_browser_storage_loaded(int outcome) {
+    std::function<void(sg::StorageOutcome)> then = std::exchange(sg::PendingLoad(), nullptr);
+    if (then) then(static_cast<sg::StorageOutcome>(outcome));
 }
 
 }  // extern "C"
 
 // clang-format off
-EM_JS(void, sg_mount_and_read, (const char* folderText), {
+// The outcomes are StorageOutcome's values: 0 Loaded, 1 InUse, 2 Unusable.
+EM_JS(void, sg_mount_and_read, (const char* folderText, int lockWaitMs), {
     const folder = UTF8ToString(folderText);
     Module.sgStorage = { folder: folder, usable: false, writing: false, again: false };
-    try {
-        FS.mkdirTree(folder);
-        FS.mount(IDBFS, {}, folder);
-    } catch (error) {
-        console.warn("STORAGE: the browser's storage cannot be mounted (" + error + "); progress is not kept");
-        _sg_browser_storage_loaded(0);
+    const read = () => {
+        try {
+            FS.mkdirTree(folder);
+            FS.mount(IDBFS, {}, folder);
+        } catch (error) {
+            console.warn("STORAGE: the browser's storage cannot be mounted (" + error + "); progress is not kept");
+            _sg_browser_storage_loaded(2);
+            return;
+        }
+        FS.syncfs(true, (error) => {
+            if (error) {
+                console.warn("STORAGE: the saves cannot be read from the browser's storage (" + error + "); progress is not kept");
+            } else {
+                Module.sgStorage.usable = true;
+            }
+            _sg_browser_storage_loaded(error ? 2 : 0);
+        });
+    };
+    // Every tab of the site shares the storage: one game holds it, for as long as its
+    // page lives (the lock goes with the page). A reloaded page waits a moment for the
+    // page it replaces to let go.
+    if (!navigator.locks || typeof AbortSignal.timeout !== "function") {
+        console.warn("STORAGE: this browser cannot tell other tabs that the saves are in use");
+        read();
         return;
     }
-    FS.syncfs(true, (error) => {
-        if (error) {
-            console.warn("STORAGE: the saves cannot be read from the browser's storage (" + error + "); progress is not kept");
+    navigator.locks.request("shroomguard:" + folder, { signal: AbortSignal.timeout(lockWaitMs) }, () => {
+        read();
+        return new Promise(() => {});  // held until the page goes
+    }).catch((error) => {
+        if (error.name === "TimeoutError") {
+            _sg_browser_storage_loaded(1);
         } else {
-            Module.sgStorage.usable = true;
+            console.warn("STORAGE: the saves cannot be locked (" + error + "); progress is not kept");
+            _sg_browser_storage_loaded(2);
         }
-        _sg_browser_storage_loaded(error ? 0 : 1);
     });
 });
 
@@ -78,15 +101,15 @@ EM_JS(int, sg_is_writing_back, (), {
 
 namespace sg {
 
-void LoadBrowserStorage(const std::string& folder, std::function<void(bool loaded)> then) {
+void LoadBrowserStorage(const std::string& folder, std::function<void(StorageOutcome)> then) {
     PendingLoad() = std::move(then);
-    sg_mount_and_read(folder.c_str());
+    sg_mount_and_read(folder.c_str(), kLockWaitMilliseconds);
 }
 
 bool IsBrowserStorageBusy() { return sg_is_writing_back() != 0; }
 
 FileStatus BrowserFileSystem::SyncFolder(const std::string& folder) {
-    FileStatus status = files_.SyncFolder(folder);
+    FileStatus status = PosixFileSystem::SyncFolder(folder);
     if (status) sg_write_back();
     return status;
 }
