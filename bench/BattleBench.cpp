@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Simulation speed of the game headless, on the virtual clock:
 //  - BM_CampaignBattle: the whole battle of the campaign's longest level, as the sim's
 //    bot played it once (its taps are replayed, so only the game is timed): fixed

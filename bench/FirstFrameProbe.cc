@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the game by ProcessBench: at the first presented frame it writes the
 // monotonic clock ("seconds.nanoseconds\n") to the descriptor named by
 // SG_FIRST_FRAME_FD and ends the process at once.

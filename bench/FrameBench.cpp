@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame cost of the desktop renderer: CPU time to draw and present one frame with
 // SDL's software renderer, in a window on a display (a virtual one under xvfb-run).
 // Run a release build: xvfb-run -a build/release/bench/FrameBench
@@ -14,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/Model.h"
 #include "platform/World.h"
+#include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scene/DefaultScene.h"
@@ -47,8 +49,7 @@ struct Bench {
             state.SkipWithError(error.c_str());
             return false;
         }
-        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
-        game.Begin();
+#include "platform/sdl/FontFile.h"
         return true;
     }
     ~Bench() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as a process, started the way a player starts it:
 //  - BM_TimeToFirstFrame: from the spawn of `shroomguard` (fresh data folder, so the
 //    main screen is the first thing shown) to its first presented frame, stamped by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving the two save files as the game does: 40 levels, four counters;
 // a save includes its fsyncs.
 #include <benchmark/benchmark.h>

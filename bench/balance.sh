@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The balance check: the bot plays every campaign level ten times (seeds 1 to 10) on
 # the release build, and this prints the table of docs/balance.md and checks the goals:
 #   - every level is won in at least 9 of 10 runs;

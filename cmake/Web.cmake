@@ -19,16 +19,17 @@ find_package(SDL2_image REQUIRED CONFIG)
 # The same layers as the desktop's: the SDL backend over these libraries, then the page's
 # loop and its part of the platform over the tools.
 file(GLOB_RECURSE SG_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+list(FILTER SG_SDL_SOURCES EXCLUDE REGEX "/FontFile\\.cpp$")  # fontconfig's search: the page preloads its font
 add_library(shroomguard_sdl STATIC ${SG_SDL_SOURCES})
 target_link_libraries(shroomguard_sdl PUBLIC shroomguard_core SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
                                              SDL2_mixer::SDL2_mixer-static SDL2_image::SDL2_image-static)
-target_compile_definitions(shroomguard_sdl PUBLIC SG_FONT_FILE="/fonts/DejaVuSans.ttf")
 sg_warnings(shroomguard_sdl)
 
 file(GLOB SG_WEB_SOURCES CONFIGURE_DEPENDS src/app/WebMain.cpp src/app/PlayFrame.cpp src/platform/web/*.cpp)
 add_executable(shroomguard_web ${SG_WEB_SOURCES})
 set_target_properties(shroomguard_web PROPERTIES OUTPUT_NAME shroomguard RUNTIME_OUTPUT_DIRECTORY "${SG_WEB_BUNDLE_DIR}")
 target_link_libraries(shroomguard_web PRIVATE shroomguard_tools shroomguard_sdl)
+target_compile_definitions(shroomguard_web PRIVATE SG_FONT_FILE="/fonts/DejaVuSans.ttf")
 # What SDL's own JavaScript calls, as emscripten's port of SDL asks for; in a file, as
 # no shell then reads the names' "$" as its own.
 file(WRITE "${CMAKE_BINARY_DIR}/sdl-library-functions.json" [=[["$autoResumeAudioContext", "$dynCall"]]=])

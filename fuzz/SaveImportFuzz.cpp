@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for `save import`: any bytes as the JSON either fail with a reason
 // or give two records that the game can read back, that print as JSON which reads
 // back as the same records, and that land on disk both or neither.

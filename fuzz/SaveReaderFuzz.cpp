@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the save-file reader: any bytes either fail with a reason or
 // give a record that the writer writes and the reader reads back unchanged.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the start-up: any bytes become the two save files of a data
 // folder, the whole game starts on them, and the player opens the level map and pages
 // through it. Whatever the files hold, the start must not crash or overflow, what it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes for SECONDS each (default 60) the targets named (default all three):
 #   save_reader   any bytes as a save file's record
 #   startup       any bytes as the two save files; the game starts and opens the map

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages the game needs to build, test and run; sourced by ./play, ./test
 # and ./web. Each line: package, and why it is here.
 SG_PACKAGES=(
@@ -5,6 +6,14 @@ SG_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev           # window, input, audio output and mixing
   libsdl2-ttf-dev libsdl2-image-dev       # text rendering, PNG screenshots
   fonts-dejavu-core                       # the font the game draws its text with
+  libfontconfig-dev                       # finds that font at run time, wherever the system keeps it
+  librsvg2-bin                            # rsvg-convert: the launcher icons' pictures drawn from the SVG at build
+                                          #   time (a Debian tool, so the build draws no SVG of its own)
+  desktop-file-utils appstream            # validators of the launcher entry and the metainfo (ctest)
+  groff-base                              # formats the manual page, to check it (ctest)
+  dpkg-dev file                           # dpkg-shlibdeps: the package's dependencies read from the binary
+                                          #   (cpack finds the binaries to read with file)
+  debootstrap                             # a clean Debian 12 root to install the package in (./test)
   libglm-dev                              # vectors, quaternions
   nlohmann-json3-dev                      # JSON of the command line (dumps, save tools)
   googletest libgtest-dev libgmock-dev    # unit tests

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Remakes the README's screenshots (docs/images/*.png) from the scripts beside this
 # file: each runs in a window on a virtual display, in a data folder of its own.
 #   docs/screenshots/make.sh [GAME]    GAME defaults to build/release/shroomguard

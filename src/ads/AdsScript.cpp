@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising adapter: requests, shows and re-requests the ads, and turns a
 // granted reward from either network into OnRewardedVideo.
 #include "ads/AdsScript.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising adapter: drives the two ad services and raises one reward event.
 //
 // The display network is always asked first; the video network stands behind it with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Interstitial pacing, the loading panel and what a watched video pays.
 #include <limits>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the battle screen: the field through the main camera, the strip and labels
 // as they are shown.
 #include "app/BattleView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a player sees of a running battle: the field's cells, the units on them, the
 // shown mushrooms, the count, the shop strip and the message box, with the screen
 // point of everything a finger can tap.

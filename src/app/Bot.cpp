@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sim's player: a lane plan, an eye on the creatures in each lane, and a purse.
 #include "app/Bot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sim's player: looks at the battle screen and answers with the next tap.
 //
 // It plays like a careful player: workers first at the back of every open lane, then

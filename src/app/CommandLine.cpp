@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Command line: `shroomguard [COMMAND] [OPTIONS]`, options anywhere, last one wins.
 #include "app/CommandLine.h"
 

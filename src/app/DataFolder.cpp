@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data folder resolution, and a game's hold on its folder.
 #include "app/DataFolder.h"
 

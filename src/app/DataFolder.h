@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the game keeps its two save files, and how a game takes the folder for itself.
 #pragma once
 

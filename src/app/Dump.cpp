@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the dump: the game's own names for everything it shows.
 #include "app/Dump.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state that a script's `dump` prints, as one JSON object.
 #pragma once
 

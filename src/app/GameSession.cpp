@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building, starting and restarting the game.
 #include "app/GameSession.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One running game: the world with its backends and the default scene in it.
 //
 // Play, scripts and tests all go through a session, so they run the same game code;

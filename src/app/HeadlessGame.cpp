@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless game: starting, restarting, quitting, and where the field's cells and
 // mushrooms are.
 #include "app/HeadlessGame.h"

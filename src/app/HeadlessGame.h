@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game headless: the default scene on a headless harness, as scripts, the
 // sim, the long runs and the benchmarks run it.
 //

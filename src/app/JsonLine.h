@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every JSON line the game prints: text that is not UTF-8 (a damaged name from a save
 // file, a folder's Latin-1 name, an ad network's message) is replaced, never thrown on.
 #pragma once

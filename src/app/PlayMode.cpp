@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play loop: events in, a frame of real time, the picture out.
 #include "app/PlayMode.h"
 
@@ -17,6 +18,7 @@
 #include "platform/FileSystem.h"
 #include "platform/World.h"
 #include "platform/ads/SimulatedAds.h"
+#include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -158,6 +160,14 @@ int RunPlay(const PlayOptions& options) {
                      "are never touched\n";
         return 2;
     }
+    std::string fontProblem;
+    const std::optional<std::string> fontFile = FindFontFile(fontProblem);
+    if (!fontFile) {
+        // Every label and button would be blank: better not to start at all.
+        std::cerr << "shroomguard: no font to draw the game's text with: " << fontProblem
+                  << " (Debian's package fonts-dejavu-core has it)\n";
+        return 1;
+    }
     if (const std::optional<std::string> missing = SdlWindow::FindMissingDisplay()) return SayNoDisplay(*missing);
 
     StartComposingSounds();  // while the window opens
@@ -165,7 +175,7 @@ int RunPlay(const PlayOptions& options) {
     std::string error;
     screen.window = SdlWindow::Open({.title = kGameName}, error);
     if (!screen.window) return SayNoDisplay(error);
-    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
+    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile, GetSceneFigureStyle());
 
     const int code = options.script ? RunScriptInWindow(options, screen) : RunLive(options, screen);
     screen.renderer.reset();

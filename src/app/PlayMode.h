@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Play mode: the game in a desktop window, with sound, on the real clock.
 #pragma once
 

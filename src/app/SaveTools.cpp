@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save JSON: {"gm.dat": {"isVersion", "maxLevel", "okLevel", "isRemoveAds",
 // "highestFinishedLevel", "dicLevelInfo": [[level, stars], ...]},
 //  "ads.dat": {"dicAds": [[key, count], ...]}}, pairs in dictionary order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save tools of the command line: `save show` prints both save records as JSON,
 // `save import FILE` replaces both save files from such JSON (a backup restore).
 #pragma once

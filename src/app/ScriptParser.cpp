@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Script syntax: every line is checked before the first one runs.
 #include "app/ScriptParser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a scenario script: one command per line, checked whole before anything runs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Script commands: the zero-length event frames, the frames that move time, and dumps.
 #include "app/ScriptRunner.h"
 

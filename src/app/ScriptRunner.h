@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a scenario script against a headless game on the virtual clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sim: runs of the bot, each in a game of its own, side by side in child processes.
 #include "app/Sim.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `shroomguard sim`: the bot plays campaign levels headless and reports each run as
 // one JSON line.
 #pragma once

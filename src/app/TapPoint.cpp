@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tap points of field objects through the main camera.
 #include "app/TapPoint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a tap reaches a field object: the screen point of its collider's centre.
 #pragma once
 

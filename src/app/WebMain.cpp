@@ -109,7 +109,8 @@ void StartGame(StorageOutcome storage) {
     World& world = game->session->GetWorld();
     game->application.SetLog(&world.GetLog());
     if (!game->audio.IsOpen()) world.GetLog().Info("SDL: " + game->audio.GetProblem() + "; the game runs silent");
-    // The ads of play until the ad-free service comes, which pages will use instead.
+    // No advertising reaches a page: ./web builds it with settings::kDefaultAds "off",
+    // and here the ad-free service will take the place of the desktop's simulated ads.
     game->ads = std::make_unique<SimulatedAds>(world);
     world.SetAds(game->ads.get());
     game->session->Begin();

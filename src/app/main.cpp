@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry point: reads the command line and runs the command it names.
 #include <cstdlib>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoration of a shop button: the defender's picture, the check mark and the lock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's start-up, its fixed-step tick, and the life of a battle.
 #include "battle/CanvasUI.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game controller: screens, templates, the units on the field, the progress and
 // pacing records, and the state of the running battle.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shop strip, placing defenders on cells, and the mushroom economy.
 #include <algorithm>
 #include <limits>

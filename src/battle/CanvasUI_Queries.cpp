@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Target queries over the two unit lists, and leaving them.
 //
 // Every nearest search keeps a running minimum over the entries that pass its filter

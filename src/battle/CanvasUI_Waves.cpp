@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wave plan of the levels, and the spawning of waves on the wall clock.
 #include <array>
 #include <vector>

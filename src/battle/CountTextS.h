@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A floating label that fades out over 100 fixed steps and then hides itself.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A placement cell of the field.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A spawn marker: enemies appear at its position while its object is active.
 #pragma once
 

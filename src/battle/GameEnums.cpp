@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names of the shared enumerations; the defender kinds are named in their catalogue.
 #include "battle/GameEnums.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's shared enumerations and their names (as scripts and dumps spell them).
 #pragma once
 

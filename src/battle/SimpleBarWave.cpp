@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wave bar.
 #include "battle/SimpleBarWave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The campaign's wave bar.
 #pragma once
 

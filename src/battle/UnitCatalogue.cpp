@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue of kinds: one row per kind.
 #include "battle/UnitCatalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kinds of defender and creature, and what the controller knows of each: where its
 // template (and a defender's shop button) is among the controller's fields, a
 // defender's price and place in the shop, and what the player calls it. Everything that

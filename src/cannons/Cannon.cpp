@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lane's cannon: its video button, its shot and its hiding after the shot.
 #include "cannons/Cannon.h"
 

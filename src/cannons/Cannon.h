@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lane's cannon: a video button beside it, and one ball per watched video.
 #pragma once
 

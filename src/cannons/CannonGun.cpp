@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A cannon ball: every fixed step it hits the nearest creature of its lane in reach
 // and rolls on towards the spawn side; it never stops on a hit.
 #include "cannons/CannonGun.h"

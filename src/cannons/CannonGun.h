@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A cannon ball rolling down its lane, hitting every creature it passes.
 #pragma once
 

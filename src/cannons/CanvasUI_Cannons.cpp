@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cannon's video question.
 #include "battle/CanvasUI.h"
 #include "cannons/Cannon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A level button of the map: raises its click, and draws its number, lock and stars.
 #include "menus/BtLevel.h"
 

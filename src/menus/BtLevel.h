@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A level button of the map: its number, its lock and three star slots.
 #pragma once
 

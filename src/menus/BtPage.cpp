@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A page button of the level map: raises its click and shows whether its page is on screen.
 #include "menus/BtPage.h"
 

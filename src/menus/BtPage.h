@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A page button of the level map.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paged level map: one set of level buttons relabelled for every page.
 #include <charconv>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens, the message box with its answers, sharing and the store links.
 #include "BuildSettings.h"
 #include "ads/AdsScript.h"

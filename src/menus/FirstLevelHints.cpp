@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which hint fits the moment, and what the player has already learned.
 #include "menus/FirstLevelHints.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Short hints for a newcomer on the first campaign level, until it has been won once:
 // where to tap to place the selected defender, that a mushroom is tapped to collect
 // it, that the first creature is stopped by a fighter in its lane, and that a locked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box's fade-in.
 #include "menus/GiftPanelCode.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box's fade-in, counted in rendered frames so it runs while time is stopped.
 #pragma once
 

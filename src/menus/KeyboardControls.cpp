@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each key does, in the frame in which it goes down.
 #include "menus/KeyboardControls.h"
 

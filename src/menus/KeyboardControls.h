@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes,
 // Enter answers the message box. The back key is the tick's, and the window handles
 // full screen itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music: every call restarts its clip from the beginning.
 #include "menus/MusicManager.h"
 

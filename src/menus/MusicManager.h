@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music: one source, three looping clips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause: its button, its overlay and the exit question asked from it.
 #include "menus/PauseMenu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pausing a running battle: game time held at 0 under the "PAUSED" overlay.
 //
 // A pause changes nothing but the time scale: the wall-clock timers (waves, workers,

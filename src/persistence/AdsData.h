@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising pacing record, kept in "ads.dat": named counters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's save files: loaded once at start-up, written at every change, and
 // any trouble with them told on screen. Without a file system (a test world) nothing
 // is read or written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A value or the reason why there is none: how the save codec reports bad input
 // without exceptions.
 #pragma once

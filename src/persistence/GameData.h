@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress record, kept in "gm.dat". Fields in the order of the file.
 #pragma once
 

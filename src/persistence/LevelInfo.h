@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result of one campaign level.
 #pragma once
 

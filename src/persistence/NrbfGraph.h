@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The object graph of one MS-NRBF message as the reader finds it: objects by id,
 // each with its record kind, class name and member values. Nothing here is typed
 // by a class name; the record mapping decides what an object is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The MS-NRBF reader: one pass over the records with an explicit stack of objects
 // whose values are still to come, then a check of the references.
 #include "persistence/NrbfReader.h"

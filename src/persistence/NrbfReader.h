@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one MS-NRBF message into an object graph, treating the bytes as hostile:
 // no recursion, every length bounded by the bytes left, duplicate or dangling ids
 // and reference cycles rejected, every failure a reason, never a crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MS-NRBF record layouts, little-endian.
 #include "persistence/NrbfWriter.h"
 

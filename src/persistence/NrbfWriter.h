@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes MS-NRBF records into a byte buffer, one call per record or raw value. It
 // knows the record layouts, not the classes: the record mapping decides what to write.
 #pragma once

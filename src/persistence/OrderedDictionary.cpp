@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Table sizes of the ordered dictionary, after .NET's HashHelpers.
 #include "persistence/OrderedDictionary.h"
 

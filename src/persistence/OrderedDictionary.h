@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A dictionary that keeps its pairs in insertion order and carries the two counters
 // that the save format stores with a .NET dictionary: its modification count and its
 // table size.

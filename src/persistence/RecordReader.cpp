@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From the object graph to the records. Every step follows a reference of a known
 // member one level down, so the walk is as deep as the records and no deeper.
 #include "persistence/RecordReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the progress and pacing records from MS-NRBF messages. Objects are known by
 // their record kind, their member names and their place in the graph, never by the
 // text of a class name. The records come back as the file holds them: a member the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout of the two messages: header, library, the root class, the dictionary
 // with its comparer, the pair array with the pairs, then what the pairs refer to.
 #include "persistence/RecordWriter.h"

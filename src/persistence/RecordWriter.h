@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the progress and pacing records as the MS-NRBF messages of "gm.dat" and
 // "ads.dat": always the same record layout and the same class texts.
 #pragma once

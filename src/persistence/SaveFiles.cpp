@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading with the read and keep-aside rules, and the atomic replacement: a temporary
 // file in the same folder, written, synced and closed, renamed over the old one, then
 // the folder synced so the rename survives a power cut.

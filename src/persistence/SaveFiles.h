@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two save files of the data folder: "gm.dat" (progress) and "ads.dat" (ad
 // pacing), for one game from its start to its end.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed texts and object ids of the two save files. The class texts are the
 // assembly-qualified names that .NET's BinaryFormatter writes for these types, so a
 // .NET reader needs nothing but our three record classes (assembly "Shroomguard").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing and hiding the save notice.
 #include "persistence/SaveNotice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line on screen that tells the player when progress is not being kept: shown for
 // a few seconds over every screen, taking no pointer input, so play goes on under it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Animation state requests and their advance.
 #include "platform/Animator.h"
 

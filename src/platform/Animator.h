@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A unit's animation controller: named states with clip lengths, one layer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game asks of the application around it: quitting, web addresses, sharing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Audio sources forward to the world's audio output.
 #include "platform/Audio.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Audio clips made by the scene, the sources that play them, and the output behind them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ray against an oriented box: the slab test in the box's own frame.
 #include "platform/BoxCollider.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A box that ray casts can hit: what a tap on the 3D field can reach.
 #pragma once
 

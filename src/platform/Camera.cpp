@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Projection through the main camera onto the 1280 x 720 logical screen.
 #include "platform/Camera.h"
 

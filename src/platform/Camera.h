@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A perspective camera looking along its object's forward axis.
 #pragma once
 

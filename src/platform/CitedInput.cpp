@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Escaping and cutting outside input for messages.
 #include "platform/CitedInput.h"
 

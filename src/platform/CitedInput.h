@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outside input (a name from a save file, a word of a script or of the command line)
 // as error messages cite it: cut to a readable length, and with every byte that could
 // move a terminal's cursor or hide the rest of the line written as an escape.

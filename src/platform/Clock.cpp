@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tick conversion and the monotonic play-mode clock.
 #include "platform/Clock.h"
 

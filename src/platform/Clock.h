@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wall-clock timestamps. Every timer that runs on the wall clock reads Clock::Now().
 #pragma once
 

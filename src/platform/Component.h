@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base of everything that lives on a scene object and is driven by the engine.
 #pragma once
 

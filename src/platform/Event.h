@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Multicast events: handlers run in subscription order and are removed by identity.
 #pragma once
 

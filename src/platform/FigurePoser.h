@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How figures move. A figure is an object with a Model and an Animator of its own; the
 // engine has no choreography of its own, so a renderer asks the game's poser where each
 // shape of a figure is in the animator's current state.

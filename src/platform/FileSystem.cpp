@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX files: open, read, write, fsync, rename, mkdir, flock.
 #include "platform/FileSystem.h"
 

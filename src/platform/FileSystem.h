@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file operations of the private data folder: bounded whole-file reads, and the
 // single steps of an atomic replacement, each of which can fail on its own (a test
 // double fails any one of them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys the game reads. Pointer input goes through the UI (PointerRouter).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Log sinks.
 #include "platform/Log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's log: information lines and warnings.
 #pragma once
 

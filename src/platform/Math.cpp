@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rotation helpers built so that the common, axis-aligned cases are exact.
 #include "platform/Math.h"
 

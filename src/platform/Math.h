@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vector and rotation types of the engine layer, and the few helpers the game needs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-memory file system: files by path, folders by name, descriptors by number.
 #include "platform/MemoryFileSystem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file system held in memory: for games that must leave nothing on disk (the sim's
 // runs) and for feeding chosen bytes to the start-up (the fuzz targets).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a 3D object looks like: a few coloured shapes in the object's own frame. How the
 // shapes of a figure move as its animator plays is the game's to say (FigurePoser.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Routes pointer events to UI elements: pointer-down goes to the top-most active
 // element that takes pointer input; drags and pointer-up go to the element that got
 // the pointer-down. A click is a pointer-down and a pointer-up on the same button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's one random source.
 #pragma once
 

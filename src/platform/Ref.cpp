@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The copy scope that redirects references inside a copied tree.
 #include "platform/Ref.h"
 

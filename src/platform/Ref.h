@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed weak handles to scene objects and components.
 //
 // A Ref compares equal to none once its object is destroyed, so game code can keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A node of the scene: name, active flag, parent and children, transform, components.
 #pragma once
 

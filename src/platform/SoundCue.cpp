@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A cue notices a showing by a gap in its own fixed steps: a hidden object misses the
 // steps that run meanwhile, while a paused game runs none, so a pause is no gap.
 #include "platform/SoundCue.h"

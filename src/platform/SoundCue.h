@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays its object's audio source each time the object is shown: a pop as a pickup
 // appears, a chime with a label, a boom with a blast.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game time: counted in fixed steps, paused by a time scale of 0.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // World placement through the parent chain.
 #include "platform/Transform.h"
 

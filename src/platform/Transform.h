@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placement of a scene object: local position and rotation, world ones through the parents.
 //
 // UI objects use the same transform with positions in screen points (x right, y down).

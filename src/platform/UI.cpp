@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UI controls and pointer routing.
 #include "platform/UI.h"
 

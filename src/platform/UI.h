@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // User-interface controls. UI objects live under a Canvas root; their transform
 // position is the centre of the element in logical screen points (x right, y down),
 // and they are drawn in hierarchy order, so later siblings lie on top.

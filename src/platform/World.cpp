@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Object lifetime, copies of templates and the frame loop.
 #include "platform/World.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The world: owns every scene object and drives the frame.
 //
 // One frame, in this order:

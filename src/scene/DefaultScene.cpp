@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default scene: builds each area in drawing order under the shared roots.
 #include "scene/DefaultScene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's one scene, built in code: field, templates, screens, camera, sounds.
 #pragma once
 

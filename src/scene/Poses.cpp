@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Procedural poses. Each motion is a few key-framed joint angles over its cycle; a
 // blow's keys are laid out around its strike phase, so the weapon comes down (the
 // string snaps, the rifle kicks) in the very step in which the rules deal the blow.

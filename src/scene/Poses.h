@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Poses: how an animator's state moves the parts of a figure, so units visibly act.
 // The renderer asks through the engine's FigurePoser; the figures' tables of poses ride
 // on their objects in a PoseTable.

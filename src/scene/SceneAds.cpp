@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's advertising adapter: one object, reached by the controller.
 #include "ads/AdsScript.h"
 #include "battle/CanvasUI.h"

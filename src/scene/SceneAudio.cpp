@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's effect sounds, the shared clip cache, and the music manager's wiring.
 #include "scene/SceneAudio.h"
 

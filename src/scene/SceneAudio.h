@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's sounds and music, synthesized on first use and shared by every scene of
 // the process (they never change, so a restarted game reuses them).
 #pragma once

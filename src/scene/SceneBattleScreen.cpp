@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle screen: the field's pointer area, the panel of health bars, the top band
 // (mushrooms, wave bar, video, exit), the shop strip and the floating "+90".
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the builders of the scene's areas share while the scene is made.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's cannon battery: one cannon template per lane at the defenders' end,
 // each with its ball and firing sound, and the small video button they copy.
 #include <cmath>

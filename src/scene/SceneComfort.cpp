@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Player comfort: the pause button and its "PAUSED" overlay, the hint strip over the
 // field, the "KEYS" button of the main screen with its list, and the components that
 // drive them.

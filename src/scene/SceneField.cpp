@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field: ground, five lanes of nine placement cells, spawn markers and the lose line.
 #include <cstdint>
 #include <string>

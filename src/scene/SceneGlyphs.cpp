@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strokes of the scene's glyphs.
 #include "scene/SceneGlyphs.h"
 

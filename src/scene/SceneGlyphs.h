@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's own pictures, drawn as glyphs: the mushroom, and the small figure that
 // stands for a unit kind. Strokes are given in the glyph's square, from -1 to 1.
 #pragma once

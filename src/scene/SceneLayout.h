@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where things are: the field in world units and the battle screen in points.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's menus: the main, levels and shop screens, the message box over every
 // screen and the loading panel over everything of the game.
 #include <algorithm>

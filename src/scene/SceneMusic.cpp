@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three music loops: a calm main theme, a bouncy shop tune and a driving battle
 // track, each eight bars that wrap seamlessly (notes ringing past the end sound again
 // at the start).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save notice: a strip at the top of the screen, over every screen and box, that
 // takes no pointer input.
 #include "battle/CanvasUI.h"

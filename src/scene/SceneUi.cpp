@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UI element makers.
 #include "scene/SceneUi.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small makers for UI elements; positions are screen points of the element's centre.
 #pragma once
 

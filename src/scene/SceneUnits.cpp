@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit templates: five creatures, eight defenders with their child effects, the
 // health bar and the big explosion, all under the inactive template holder.
 #include <optional>

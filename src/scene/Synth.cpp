@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's synthesizer: oscillators, filtered noise and Karplus-Strong strings.
 #include "scene/Synth.h"
 

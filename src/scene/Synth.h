@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small synthesizer for the scene's sounds: tones, noise, plucked strings, drums.
 //
 // Everything renders into float buffers at one sample rate and is turned into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The looks of the kinds. The main colours come from a colour-blind safe palette: under
 // protanopia and deuteranopia every two kinds of one group still differ in lightness or
 // in blue against yellow, so none is told apart by red against green alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each kind looks and sounds like to the player: its colour on the field and on
 // its pictures, the picture's glyph, the words of the shop strip and the almanac, and a
 // defender's sounds. The rules of the kinds (cost, order, names) are in the catalogue.

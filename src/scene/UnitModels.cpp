@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The units' models. Each kind has a silhouette of its own (a crested helmet and an
 // axe, a tall bow, a wide hat and a long rifle, a skirt and a basket, a skirt and a
 // flame, a bandana and knives; a fence, a barrel; a slug, a wasp, a lizard, a beetle,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the units and their effects look like: a few coloured shapes each, feet at
 // y = 0 and the front towards the object's own +z, and how each animator state of a
 // kind moves them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit table and the reasoning behind its numbers.
 //
 // Fixed by the game's rules, not by this table: a creature walks 0.5 units a second and

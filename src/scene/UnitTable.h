@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values of every unit kind in one table: stats, animation clips and bar offsets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An arrow in flight: flies down its lane against the creatures and hits the first in reach.
 #pragma once
 

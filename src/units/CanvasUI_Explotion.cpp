@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The big explosion of a barrel.
 #include "battle/CanvasUI.h"
 #include "platform/World.h"

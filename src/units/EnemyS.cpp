@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A creature's step: blows received, walking or fighting, dying and sinking.
 #include "units/EnemyS.h"
 

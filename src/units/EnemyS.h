@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A creature on the field: walks its lane, fights the defender in reach, dies and sinks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Health bars: made once per unit, shown while it is hurt, thrown away at its death.
 #include "units/EnergyBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A unit's health bar; it lives under the battle screen, not under its unit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A worker's mushroom pickup: spins while it waits to be tapped.
 #pragma once
 

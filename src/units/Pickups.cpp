@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arrows in flight and mushroom pickups.
 #include "battle/CanvasUI.h"
 #include "platform/Time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A defender's core: start, health bar, blows received, death and removal.
 #include "units/Warrior.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A defender of any kind: stats, health bar, blows received, death, and the per-step
 // dispatch to the behaviour of its kind.
 //

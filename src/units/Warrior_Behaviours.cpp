@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Behaviours of the warrior, archer, worker, knife thrower and rifleman.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The torch girl, who lights the barrels of her lane, and the barrels, which burn and explode.
 #include "battle/CanvasUI.h"
 #include "platform/Time.h"

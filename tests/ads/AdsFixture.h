@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A world with the scripted ad services and the advertising adapter in it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising adapter against the scripted services: requests, log lines, the
 // interstitial gate, the fallbacks to the video network and the reward event.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's side of advertising: the pacing counters, the loading panel, the
 // video button and what a reward pays.
 #include <gtest/gtest.h>

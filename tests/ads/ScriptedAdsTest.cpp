@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted services: the `ad` commands, their errors, and what they record.
 #include <gtest/gtest.h>
 

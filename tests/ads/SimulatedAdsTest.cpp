@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The services of play on the virtual clock: delayed loads, the overlays, their
 // countdowns and what closing or skipping them reports.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The command line of the game, run as a player would run it.
 set(SG_RUN ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/RunCommand.cmake)
 set(SG_APP_DATA ${CMAKE_CURRENT_BINARY_DIR}/cli-data)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing of the command line and of scripts: what is accepted and what is refused.
 #include <gtest/gtest.h>
 

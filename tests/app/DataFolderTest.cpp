@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game's hold on its data folder: created owner-only, narrowed when it was open to
 // others, and locked so that a second game finds it in use.
 #include <gtest/gtest.h>

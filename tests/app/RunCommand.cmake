@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one command and checks its exit code and output.
 #   cmake -DPROGRAM=path -DARGUMENTS="a|b|c" -DEXPECT_CODE=N [-DEXPECT_STDOUT=regex]
 #         [-DEXPECT_STDERR=regex] [-DEXPECT_EMPTY_STDOUT=ON] [-DSAME_AS_SECOND_RUN=ON]

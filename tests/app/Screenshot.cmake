@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window test: under a virtual X display, `shroomguard --screenshot` writes a
 # picture of the logical screen that is not blank. Skipped without xvfb-run.
 if(TARGET shroomguard AND SDL2_FOUND)

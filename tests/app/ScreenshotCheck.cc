@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the game under a virtual X display with --screenshot and checks the picture it
 // writes: the logical screen's size, and not one flat colour. Exits 77 (skipped) when
 // xvfb-run is not installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sim and its bot: what the bot taps for a given screen, and whole runs that open a
 // level from the map and play it to the end.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small battle scene built by hand: the controller, five rows of cells, markers,
 // the shop strip, the battle screen's labels and bars, and the unit templates.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's start-up, its tick, and the life of a battle: start, stop, loss,
 // victory with its stars, and the back key.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shop strip, placing defenders by tapping cells, and collecting mushrooms.
 #include <gtest/gtest.h>
 

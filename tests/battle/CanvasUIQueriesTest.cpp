@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's target queries over the unit lists, and leaving the lists.
 #include <gtest/gtest.h>
 

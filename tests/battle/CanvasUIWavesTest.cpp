@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The campaign's wave plan, the open-ended mode's plan, and the spawning of waves on
 // the wall clock.
 #include <gtest/gtest.h>

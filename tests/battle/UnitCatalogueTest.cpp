@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue of kinds against the game's rules: every kind once, in the shop's order,
 // with its price, its template and button among the controller's fields, and its names.
 #include <gtest/gtest.h>

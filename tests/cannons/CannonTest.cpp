@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cannon battery: the video buttons, the question, the shot, the rolling ball and
 // the cannon's hiding after it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's cannon battery: one template per lane, inactive, with its ball in the
 // lane and facing along it, its firing sound, and video buttons placed on the screen.
 #include <gtest/gtest.h>

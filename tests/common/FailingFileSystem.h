@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The POSIX file system with one step made to fail on purpose, as a failing disk
 // would: the inspection (stat) or the reading of a file, any step of a save, a
 // rename, a listing. The fault comes the next time only (`Once`), on every call until

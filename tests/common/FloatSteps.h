@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floats next to a value, for cases on both sides of a threshold.
 #pragma once
 

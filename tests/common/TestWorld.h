@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A headless world for tests: the harness, with the short accessors tests read best.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makers of the pieces that the hand-built test scenes share: buttons, labels, images,
 // clips and sprites, animator states, the health-bar template and the ad adapter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // First-level hints in the default scene: never in the way of a tap, hidden behind a
 // box, and gone for good once level 1 has been won.
 #include <gtest/gtest.h>

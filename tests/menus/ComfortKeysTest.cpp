@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard in the default scene: a key reaches a button only where a click could,
 // and M mutes without touching the game.
 #include <gtest/gtest.h>

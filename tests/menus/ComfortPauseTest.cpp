@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause in the default scene: when it is offered, what its overlay covers, and how
 // it gives way to the message box and ends with the battle.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comfort area of the default scene: the words on its controls, and the list of
 // keys that the main screen opens and closes over itself.
 #include <gtest/gtest.h>

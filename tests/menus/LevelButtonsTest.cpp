@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level and page buttons: labels, locks, star slots, pictures and their click events.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level map of the controller: numbering, locks, stars, paging and level clicks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small menu scene for the menu tests: the controller, its screens, the message box,
 // the music and a level map of any size, wired the way the scene wires them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's menus: every menu button reachable on its own screen, the message box over
 // every screen, the loading panel over everything, and the bindings the scene makes.
 #include <gtest/gtest.h>

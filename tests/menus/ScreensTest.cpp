@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens, the message box with its five kinds and answers, and the menu buttons.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's four save operations through the world's file system.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game's start on a troubled data folder: what the player is told on screen
 // (and a script's dump), what is left of a killed save, and values at the edge of the
 // range that the console sets.

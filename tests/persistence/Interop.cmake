@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The save-file interop test with .NET's BinaryFormatter (Mono): a game-side tool and
 # a C# program compiled at test time. Skipped (exit 77) where mcs or mono is absent.
 add_executable(sg_save_interop ${CMAKE_CURRENT_SOURCE_DIR}/persistence/interop/SaveInteropTool.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-built MS-NRBF messages for the tests, written record by record from the
 // format's layouts, independently of the game's writer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Insertion order and the two counters of the ordered dictionary.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader against small hand-built messages: every arrangement of the object graph
 // that the format allows loads the same record, and every malformed one is rejected
 // with a reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writer's bytes against messages built by hand from the record layout.
 #include <gtest/gtest.h>
 

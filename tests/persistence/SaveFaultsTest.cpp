@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save files against a failing disk and a hostile folder: reads that fail, copies
 // that cannot be kept aside, pipes and links in a file's place, imports cut short,
 // and what the player is told.

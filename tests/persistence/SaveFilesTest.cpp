@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving the two files: missing, unreadable and old-version files, and
 // saves interrupted at every step.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The messages the game must write, built by hand from the record layout of the
 // two save files: for a given record, exactly the bytes the writer must produce.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support for the save files: a fresh temporary folder and whole-file helpers.
 // The file system that fails on purpose is tests/common/FailingFileSystem.h.
 #pragma once

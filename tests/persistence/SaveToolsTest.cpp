@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `save show` and `save import`: the JSON both ways, and nothing written on an error.
 #include <gtest/gtest.h>
 

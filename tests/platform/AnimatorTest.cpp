@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The animator: requests take effect at the next advance, the current state keeps running.
 #include <gtest/gtest.h>
 

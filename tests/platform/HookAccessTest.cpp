@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lifecycle hooks are the world's to call: no component of the game lets anyone
 // else call them, and the world still walks exactly the classes that fill them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's calls into components: Start, FixedStep, FrameStep, and the frame order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handles, copies of templates, destruction and events.
 #include <gtest/gtest.h>
 

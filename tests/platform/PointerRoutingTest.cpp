@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pointer routing: the top-most element that takes input, blocking panels, clicks.
 #include <gtest/gtest.h>
 

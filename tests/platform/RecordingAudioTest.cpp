@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless audio's recording: a run that never takes its clips keeps a bounded
 // window of the newest ones, in the order they started.
 #include <gtest/gtest.h>

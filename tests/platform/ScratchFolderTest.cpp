@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scratch data folder of headless runs: fresh for each, gone with all it holds.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sound cue sounds once per showing of its object, and not again after a pause.
 #include <gtest/gtest.h>
 

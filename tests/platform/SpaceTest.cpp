@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Transforms, lanes, the camera and ray casts.
 #include <gtest/gtest.h>
 

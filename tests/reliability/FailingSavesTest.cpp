@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves that fail while the game plays on: a step of every save (the temporary file,
 // write, fsync, close, rename, the folder's fsync) fails once, or on every save until
 // the fault clears. After each failure both files on disk load as their old or their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's invariants.
 #include "reliability/Invariants.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controller's invariants, checked from outside between frames.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long runs' game: its folder, and the process's memory.
 #include "reliability/LongRunGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game of the long runs (monkey, soak, failing saves): the whole game headless in
 // a scratch data folder of its own, begun at once, driven the way a player drives it.
 #pragma once

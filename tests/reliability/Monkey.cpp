@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random player and its tallies.
 #include "reliability/Monkey.h"
 

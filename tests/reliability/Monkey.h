@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seeded random player: clicks whatever button it can reach, taps points, cells and
 // mushrooms, drags over the field, presses keys, answers the scripted ad services at
 // random and now and then uses the developer console, for a number of fixed steps,

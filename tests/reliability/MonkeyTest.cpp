@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random player over the whole game with a fixed seed: every rule holds after
 // every step, and the run reaches every screen, both modes and every message kind.
 #include <gtest/gtest.h>

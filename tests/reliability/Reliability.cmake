@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The long runs as a tool of their own: `shroomguard_reliability monkey|soak ...`.
 # Their short versions run in ctest as part of shroomguard_tests.
 file(GLOB SG_RELIABILITY_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long runs from the command line:
 //   shroomguard_reliability monkey [--seed N] [--steps N] [--keep-going N]
 //   shroomguard_reliability soak [--seed N] [--hours H] [--sample-seconds S]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak run: a warm-up battle for the baseline, then the long one.
 #include "reliability/Soak.h"
 

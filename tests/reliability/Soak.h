@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak run: the open-ended mode held by the sim's bot for hours of game time,
 // sampling the live objects and the process's resident memory.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short soak: the bot holds the open-ended mode for ten minutes of game time and
 // the scene returns to the same number of live objects once the field has emptied.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one scenario script and checks its dumps, exit code and errors against the
 // expectations written in the script's own comments:
 //   #> {json}     after a dump: the dump must contain this JSON (as a subset); several

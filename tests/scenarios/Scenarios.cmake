@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Scenario scripts: every tests/scenarios/*.sgs is one ctest entry.
 add_executable(scenario_check ${CMAKE_CURRENT_LIST_DIR}/ScenarioCheck.cpp)
 target_link_libraries(scenario_check PRIVATE shroomguard_tools)

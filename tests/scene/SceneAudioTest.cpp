@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's sounds: named as the dump names them, short effects, and music loops that
 // suit a loop's length.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle screen: the shop strip in the catalogue's order and pointer taps that
 // reach the field, its cells and the workers' mushrooms.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field: rows and cells where the game's rules expect them, all in view and tappable.
 #include <gtest/gtest.h>
 

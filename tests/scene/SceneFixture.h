@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default scene in a headless world, started as a fresh process would be.
 #pragma once
 

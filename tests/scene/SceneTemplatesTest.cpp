@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit templates: copies own their insides, animators know every state the units
 // ask for, and the archer's arrow flies in the archer's lane.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The units' colours: every two defender kinds, and every two creature kinds, stay
 // clearly apart for a player who cannot tell red from green, and the shop and the
 // almanac show each kind in its colour on the field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The units' poses: every state a unit can be in moves its figure, a blow lands where
 // the rules deal it, and the dead fall the way their state says.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A creature's step: blows received, its bar, walking to the lose line, the attack
 // cycle and its latch, death, sinking and removal.
 #include <gtest/gtest.h>

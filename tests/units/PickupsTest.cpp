@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arrows in flight and the spinning mushroom pickup.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small hand-built field for the defender tests: a controller that answers the
 // queries but never starts or ticks, creatures that stand still, and defenders whose
 // animation states all last one second, so a pose sets an exact phase.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The attacking defenders: reach, the blow latch, blow kinds, arrows shot, the muzzle
 // flash, and the worker's mushrooms.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A defender's core: its start, the health bar, blows received, death and removal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The torch girl's errands and the barrels' fire: distances, phases, scorch and fuse
 // timers, the blast radius.
 #include <gtest/gtest.h>

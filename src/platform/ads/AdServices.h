@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two advertising services of one run of the game, as the world hands them out.
 #pragma once
 

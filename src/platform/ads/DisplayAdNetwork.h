@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display ad network: banners, interstitials and the one rewarded-video slot.
 //
 // Every slot reports what happens to it through its events, on the main thread; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted advertising services: state changes only on command.
 #include "platform/ads/ScriptedAds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising services of scripts and tests: they do nothing by themselves.
 //
 // Ads load, fail, reward and close only when a script (`ad ...`) or a test says so,

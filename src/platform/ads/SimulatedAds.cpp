@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated advertising services: loads on a wall-clock delay and overlays of our own.
 #include "platform/ads/SimulatedAds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising services of play: ads of our own, drawn over the game.
 //
 // Ads "load" after a short wait on the wall clock. A banner is a strip at the bottom of

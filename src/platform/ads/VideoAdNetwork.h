@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video ad network: named placements that play full-screen videos, and a banner.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless world's backends, frames, input and recorders.
 #include "platform/headless/HeadlessHarness.h"
 

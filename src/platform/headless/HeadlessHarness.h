@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A world run headless: the virtual clock, recording audio and application, scripted
 // ad services, and the frames and input driven by hand.
 //

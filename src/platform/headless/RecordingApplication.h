@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application of scripts and tests.
 #pragma once
 

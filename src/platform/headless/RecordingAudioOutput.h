@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The audio output of scripts and tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making and removing a scratch folder.
 #include "platform/headless/ScratchFolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A data folder of a headless run's own: made fresh, removed with what it holds.
 #pragma once
 

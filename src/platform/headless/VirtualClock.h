@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wall clock of scripts and tests: moved only by whoever drives the frames.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shapes to screen triangles. Corners are shared per shape, so each is moved and
 // projected once; faces turned away from the camera are dropped before anything else.
 #include "platform/sdl/FieldGeometry.h"

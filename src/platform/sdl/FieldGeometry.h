@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field's shapes as flat-lit screen triangles: projection through the main camera,
 // lighting, cutting at the near plane (and, for figures, at the ground), sorting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing, keeping and freeing the figures' pictures.
 #include "platform/sdl/FigureCache.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of posed figures: each figure is drawn once per pose into a small texture
 // and copied to wherever it stands, so a field of sixty figures costs sixty copies a
 // frame instead of thousands of triangles.

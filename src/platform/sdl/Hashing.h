@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FNV-1a over bytes: the keys of the renderer's caches (figures, backdrop, view).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input tables: keys by SDL key code, pointer phases by event type.
 #include "platform/sdl/InputMap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Translation of SDL events into the game's keys and pointer events.
 #pragma once
 

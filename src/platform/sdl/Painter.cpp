@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 2D painter: shapes are queued as triangles and rectangle fills and drawn in
 // their order with as few calls as that allows.
 #include "platform/sdl/Painter.h"

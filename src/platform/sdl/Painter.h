@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flat 2D drawing in logical points: shapes become triangles for SDL_RenderGeometry,
 // large axis-aligned rectangles become rectangle fills.
 #pragma once

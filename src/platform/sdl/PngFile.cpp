@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding through SDL_image, converted to one pixel format whatever the file holds.
 #include "platform/sdl/PngFile.h"
 

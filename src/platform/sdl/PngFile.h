@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a PNG back into memory, for the tools that check what a window wrote.
 #pragma once
 

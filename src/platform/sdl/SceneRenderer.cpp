@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer: the backdrop (still field and still UI), then what moves on the field
 // sorted back to front (painter's algorithm), then the live UI in hierarchy order,
 // canvas by canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws a world into the window: the 3D field through the main camera, then the UI.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening addresses and sharing on a desktop.
 #include "platform/sdl/SdlApplication.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop application: the system browser for addresses, the clipboard for sharing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL2_mixer output: clips are converted once to the device's format and played
 // as chunks; channels are handed out per source and reused when a source goes.
 #include "platform/sdl/SdlAudioOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Audio through SDL2_mixer: every source plays on a channel of its own.
 #pragma once
 

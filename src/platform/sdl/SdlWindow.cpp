@@ -1,21 +1,39 @@
+// SPDX-License-Identifier: MIT
 // Opening the window, pumping its events, capturing what it shows.
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include <SDL_image.h>
 
+#include "AppIcon.h"
+#include "BuildSettings.h"
 #include "platform/World.h"
 
 namespace sg {
 namespace {
 
 constexpr int kDefaultRefreshRate = 60;
+constexpr int kIconPixels = 128;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// The launcher's picture; a window without it only looks plainer, so it is no error.
+void SetIcon(SDL_Window* window) {
+    SDL_RWops* source = SDL_RWFromConstMem(settings::kIconSvg, sizeof settings::kIconSvg - 1);
+    SDL_Surface* icon = source ? IMG_LoadSizedSVG_RW(source, kIconPixels, kIconPixels) : nullptr;
+    if (source) SDL_RWclose(source);
+    if (!icon) {
+        std::fprintf(stderr, "SDL: the window has no icon: %s\n", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -38,6 +56,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         // benchmark would time the GL driver's rasteriser too.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // The window's class (X11) and app id (Wayland) are the launcher entry's name, so a
+    // desktop puts the running game under its launcher's icon.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings::kAppId, 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings::kAppId, 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return nullptr;
@@ -50,6 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SetIcon(window);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
     if (!options.softwareRenderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);

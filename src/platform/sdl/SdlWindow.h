@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play window: SDL video, one renderer letterboxing the logical screen, the event
 // pump, the pace of frames; and the rest of what a program asks of SDL directly.
 #pragma once

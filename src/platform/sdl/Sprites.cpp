@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing of the procedural sprites, one small function per shape.
 #include "platform/sdl/Sprites.h"
 

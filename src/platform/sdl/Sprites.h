@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Procedural sprites: every picture of the UI is drawn from code.
 //
 // Figures (Rectangle, RoundedRectangle, Circle, Star, Lock, Check) are drawn in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the unit meshes: few segments, since a flat-lit painter's renderer gains
 // little from smooth curves.
 #include "platform/sdl/Tessellation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unit meshes of the four shape kinds: centred on the origin, extents 1 on every axis.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rasterising, caching and drawing of labels.
 #include "platform/sdl/TextCache.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text through SDL2_ttf: one texture per string, size and style, kept while it is drawn.
 #pragma once
 

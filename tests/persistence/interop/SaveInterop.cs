@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .NET side of the save-file interop test: BinaryFormatter with the game's three
 // record classes in an assembly named Shroomguard.
 //   write DIR CASE [untyped]   writes gm.dat and ads.dat of a case

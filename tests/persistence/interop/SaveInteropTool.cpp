@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's side of the save-file interop test (built only by Interop.cmake):
 //   write DIR CASE   writes gm.dat and ads.dat of a case through the save files
 //   read DIR         prints both records, as the files hold them, as canonical text

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Save files between the game and .NET's BinaryFormatter (Mono), both ways:
 #   run-interop.sh TOOL WORKDIR
 # TOOL is the game-side sg_save_interop. Exits 77 (skipped) where Mono is absent.
