@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser build's time to its first frame in headless Chromium: each run loads the
 // page in a new profile (nothing cached, no saves) and reads when the saves were in and
 // when the first frame was shown, counted from the page's request.

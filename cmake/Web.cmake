@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser build: the game as a static page (index.html, shroomguard.js, .wasm and
 # the preloaded font in .data), linked against SDL2, SDL2_ttf, SDL2_mixer and SDL2_image
 # built for the browser. ./web configures it under emcmake with the folder of those
@@ -41,6 +42,12 @@ target_link_options(shroomguard_web PRIVATE
   -lidbfs.js
   "--preload-file=${SG_WEB_FONT}@/fonts/DejaVuSans.ttf")
 sg_warnings(shroomguard_web)
+
+# The window's icon is built in, as on the desktop (cmake/Install.cmake); the page shows
+# the same picture in its tab.
+file(READ data/shroomguard.svg SG_ICON_SVG)
+configure_file(cmake/AppIcon.h.in "${PROJECT_BINARY_DIR}/generated/AppIcon.h" @ONLY)
+configure_file(data/shroomguard.svg "${SG_WEB_BUNDLE_DIR}/icon.svg" COPYONLY)
 
 # The page itself; the script beside it is what the link writes.
 configure_file(src/platform/web/index.html "${SG_WEB_BUNDLE_DIR}/index.html" COPYONLY)

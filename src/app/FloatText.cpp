@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shortest round-trip text of a float, with or without a float to_chars.
 #include "app/FloatText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 32-bit float as the shortest decimal that reads back as the same float.
 #pragma once
 

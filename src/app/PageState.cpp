@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's view of the game.
 #include "app/PageState.h"
 

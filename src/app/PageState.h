@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the page around the browser build may read of the running game: a few values
 // under the dump's names, for its tests and nothing else (reading changes nothing).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play frame: events, the world's frame of real time, the quit check, the picture.
 #include "app/PlayFrame.h"
 

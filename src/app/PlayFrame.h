@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of live play, the same in the desktop's loop and in the browser's: the
 // window's events in, a frame of real time, the picture drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a browser page: the saves read in from the browser's storage, then the
 // desktop's play frame on every animation frame of the page.
 #include <chrono>

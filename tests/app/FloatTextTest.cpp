@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The searched shortest text of a float against the standard library's to_chars.
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser test: where emscripten, Chromium, node and npm are found, ./web builds the
 # page (the libraries it builds once stay in build/web-deps) and headless Chromium plays
 # it (browser-test.js). Not in the sanitizer builds: the page holds nothing of theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays the browser build in headless Chromium as a player would: the main screen is
 // drawn and letterboxed, SHARE copies the link, MORE GAMES and RATE open new tabs, the
 // shop is opened, CAMPAIGN and level 1 start a battle, a finger places a worker; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Headless Chromium on a page served from this machine, for the browser test and the
 // page's benchmark: a static server on the loopback address and the browser's launch.
 "use strict";

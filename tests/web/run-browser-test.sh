@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs puppeteer-core from the lock file into build/web-test (again only when the lock
 # changes), then plays build/web in headless Chromium; the screenshots stay in
 # build/web-test/screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sharing through the browser's asynchronous clipboard.
 #include "platform/web/BrowserApplication.h"
 

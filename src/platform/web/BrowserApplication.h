@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application in a browser page: addresses open in a new tab, and sharing copies
 // the text to the browser's clipboard with the desktop's "Link copied" notice.
 #pragma once

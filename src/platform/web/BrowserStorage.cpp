@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IndexedDB behind Emscripten's IDBFS: the folder is read in once, under a lock that
 // other tabs of the site see, and written back after each durable save, one write-back
 // at a time.

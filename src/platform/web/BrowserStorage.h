@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data folder in the browser's persistent storage (IndexedDB): read in before the
 // game starts, by one tab at a time, and written back whenever a save has made its
 // files durable.
