@@ -46,7 +46,8 @@ json ReachableButtons(World& world) {
 // The tap point of every cell, by row (1..5 as rows 0..4) and column (0 nearest the spawn side).
 json CellPoints(World& world, const CanvasUI& ui) {
     json rows = json::array();
-    for (const std::vector<Ref<SceneObject>>* row : {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5}) {
+    for (const std::vector<Ref<SceneObject>>* row :
+         {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5}) {
         std::vector<SceneObject*> cells;
         for (const Ref<SceneObject>& object : *row)
             if (object && object->Get<CubeS>()) cells.push_back(object.Get());
@@ -71,8 +72,10 @@ nlohmann::ordered_json DescribeForPage(GameSession& session) {
 
     json active = json::object();
     for (const auto& [name, panel] : {std::pair<const char*, const Ref<SceneObject>*>{"pnlMain", &ui.pnlMain},
-                                      {"pnlLevels", &ui.pnlLevels}, {"pnlShops", &ui.pnlShops},
-                                      {"pnlGame", &ui.pnlGame}, {"pnlLoading", &ui.pnlLoading}}) {
+                                      {"pnlLevels", &ui.pnlLevels},
+                                      {"pnlShops", &ui.pnlShops},
+                                      {"pnlGame", &ui.pnlGame},
+                                      {"pnlLoading", &ui.pnlLoading}}) {
         const SceneObject* object = panel->Get();
         active[name] = object && object->IsActiveInTree();
     }

@@ -85,7 +85,7 @@ void ShowOnPage(const std::string& text) {
 void StartGame(StorageOutcome storage) {
     if (storage == StorageOutcome::InUse) {
         // As on the desktop: a second game on the same saves does not start.
-        ShowOnPage("Shroomguard is already open in another tab of this browser: play there, or close it and reload this page.");
+        ShowOnPage("Shroomguard is already open in another tab: play there, or close it and reload this page.");
         return;
     }
     // clang-format off
@@ -98,15 +98,13 @@ void StartGame(StorageOutcome storage) {
         ShowOnPage("Shroomguard cannot draw in this page: " + error);
         return;
     }
-    made->renderer =
-        std::make_unique<SceneRenderer>(made->window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
+    made->renderer = std::make_unique<SceneRenderer>(made->window->GetRenderer(), SG_FONT_FILE, GetSceneFigureStyle());
     game = made.release();
 
     // Without the browser's storage the game still plays, but keeps nothing.
-    game->session = std::make_unique<GameSession>(WorldServices{game->clock, game->audio, game->application,
-                                                                Log::Mode::Stderr, SeedFromTime(),
-                                                                storage == StorageOutcome::Loaded ? &game->files : nullptr,
-                                                                kDataFolder});
+    game->session = std::make_unique<GameSession>(
+        WorldServices{game->clock, game->audio, game->application, Log::Mode::Stderr, SeedFromTime(),
+                      storage == StorageOutcome::Loaded ? &game->files : nullptr, kDataFolder});
     World& world = game->session->GetWorld();
     game->application.SetLog(&world.GetLog());
     if (!game->audio.IsOpen()) world.GetLog().Info("SDL: " + game->audio.GetProblem() + "; the game runs silent");
