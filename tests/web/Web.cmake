@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # The browser test: where emscripten, Chromium, node and npm are found, ./web builds the
 # page (the libraries it builds once stay in build/web-deps) and headless Chromium plays
-# it (browser-test.js). Not in the sanitizer builds: the page holds nothing of theirs.
+# it (browser-test.js). Once per ./test: with the desktop's full build, not the
+# sanitizers' or the headless one (the page holds nothing of theirs).
 find_program(SG_EMCC emcc)
 find_program(SG_CHROMIUM NAMES chromium chromium-browser)
 find_program(SG_NODE node)
 find_program(SG_NPM npm)
-if(NOT (SG_EMCC AND SG_CHROMIUM AND SG_NODE AND SG_NPM) OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(NOT (SG_EMCC AND SG_CHROMIUM AND SG_NODE AND SG_NPM) OR NOT SG_WITH_SDL OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   return()
 endif()
 
