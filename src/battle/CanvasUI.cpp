@@ -26,6 +26,7 @@ namespace sg {
 namespace {
 constexpr int kCampaignMushrooms = 100;
 constexpr int kOpenModeMushrooms = 2000;
+constexpr int kOpenModeShopButtons = 3;  // the first of the strip: worker, warrior, archer
 constexpr double kExplosionSeconds = 3.0;  // game time, whatever the effect still shows
 }  // namespace
 
@@ -147,7 +148,7 @@ void CanvasUI::StartBattle(EWarType mode) {
         for (const LaneRow* row : GetLaneRows()) SetVisibleCubes(*row, true);
         if (simpleBarWave) simpleBarWave->SetVisibility(false);
         countMushroom = kOpenModeMushrooms;
-        UnlockShopButtons(3);
+        UnlockShopButtons(kOpenModeShopButtons);
         listEnemySForCreate = {creatureSlug, insect, reptile};
         waitTime = 30.0;
         levelTime = 10;
