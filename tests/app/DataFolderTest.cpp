@@ -10,7 +10,7 @@
 
 #include "app/DataFolder.h"
 #include "persistence/SaveTestSupport.h"
-#include "platform/FileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 namespace {
