@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Interstitial pacing, the loading panel and what a watched video pays.
+// Interstitial pacing, the loading panel, the videos asked for and what a watched one pays.
 #include <limits>
 
 #include "ads/AdsScript.h"
@@ -49,6 +49,12 @@ void CanvasUI::OnClickVideo() {
     if (btVideo) btVideo->GetObject().SetActive(false);
     isVideoForGold = true;
     adsScript->ShowVideo();
+}
+
+// The cannon's video button asks first; a yes shows the video (OnClickYes).
+void CanvasUI::OnClickCannonGunVideo(Cannon& clicked) {
+    cannon = clicked;
+    ShowMessage(EMessageType::CANNONGUN);
 }
 
 void CanvasUI::UpdateLoadingPanel() {

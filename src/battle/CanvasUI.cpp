@@ -26,6 +26,7 @@ constexpr int kCampaignMushrooms = 100;
 constexpr int kOpenModeMushrooms = 2000;
 constexpr int kThreeStarsAbove = 1000;  // mushrooms left
 constexpr int kTwoStarsAbove = 500;
+constexpr double kExplosionSeconds = 3.0;  // game time, whatever the effect still shows
 }  // namespace
 
 bool CanvasUI::isFirst = true;
@@ -231,6 +232,16 @@ bool CanvasUI::CheckVictory() {
     SetPageButton(currentPageIndex);
     ShowIntersitial("win", 1);
     return true;
+}
+
+// The big explosion of a barrel.
+void CanvasUI::Explotion(const Warrior& currentWarrior) {
+    if (!bigExplotion) return;
+    World& world = GetWorld();
+    SceneObject& explosion = world.Copy(*bigExplotion);
+    explosion.GetTransform().SetPosition(currentWarrior.GetTransform().GetPosition());
+    explosion.SetActive(true);
+    world.Destroy(explosion, kExplosionSeconds);
 }
 
 void CanvasUI::ShowMushroomCount() {

@@ -3,16 +3,16 @@
 // pacing records, and the state of the running battle.
 //
 // Its members are defined by concern across the subsystems' folders:
-//   battle/CanvasUI.cpp            start-up, tick, starting, stopping, losing and winning
+//   battle/CanvasUI.cpp            start-up, tick, starting, stopping, losing and winning,
+//                                  the barrel's explosion effect
 //   battle/CanvasUI_Waves.cpp      wave plan and spawning
 //   battle/CanvasUI_Placement.cpp  shop strip, placement and mushrooms
 //   battle/CanvasUI_Queries.cpp    target queries and removal from the unit lists
-//   units/CanvasUI_Explotion.cpp   the barrel's explosion effect
-//   cannons/CanvasUI_Cannons.cpp   the cannon's video question
 //   menus/CanvasUI_LevelMap.cpp    the paged level map
 //   menus/CanvasUI_Screens.cpp     screens, message box and menu buttons
 //   persistence/CanvasUI_Save.cpp  the two save files
-//   ads/CanvasUI_Ads.cpp           interstitial pacing, loading panel and video rewards
+//   ads/CanvasUI_Ads.cpp           interstitial pacing, loading panel, the videos asked
+//                                  for (mushrooms, a cannon's question) and their rewards
 #pragma once
 
 #include <array>

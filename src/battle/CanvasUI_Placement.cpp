@@ -6,7 +6,6 @@
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
-#include "battle/CountTextS.h"
 #include "battle/CubeS.h"
 #include "battle/UnitCatalogue.h"
 #include "menus/GiftPanelCode.h"
@@ -108,23 +107,6 @@ void CanvasUI::CollectMushroom(MushroomS& mushroom, Vector2 screenPosition) {
         lblMushAddCount->GetObject().SetActive(true);
     }
     mushroom.RestartWorkTime();
-}
-
-bool CubeS::IsFree() const {
-    const Warrior* placed = Warrior_.Get();
-    return placed == nullptr || placed->energy == 0.0f;
-}
-
-void CountTextS::Start() { lbl = Get<Text>(); }
-
-void CountTextS::FixedStep() {
-    if (!lbl) return;
-    const float alpha = lbl->color.a - kFadePerStep;
-    if (alpha <= 0.0f) {
-        GetObject().SetActive(false);
-        return;
-    }
-    lbl->color.a = alpha;
 }
 
 }  // namespace sg

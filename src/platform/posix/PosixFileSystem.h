@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The file system on POSIX systems: the one SystemFileSystem() gives there.
+// The file system on POSIX systems: the one SystemFileSystem() gives there (the
+// browser's adds the write-back of a synced folder).
 #pragma once
 
 #include "platform/FileSystem.h"
 
 namespace sg {
 
-class PosixFileSystem final : public FileSystem {
+class PosixFileSystem : public FileSystem {
 public:
     [[nodiscard]] FileContents ReadFile(const std::string& path, std::size_t maxBytes) override;
     FileStatus MakeFolder(const std::string& path, bool& made) override;
