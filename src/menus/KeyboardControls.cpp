@@ -4,7 +4,6 @@
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
-#include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
@@ -45,7 +44,7 @@ void KeyboardControls::ChooseShopSlot(int index) {
 }
 
 void KeyboardControls::AnswerMessage() {
-    if (!canvasUI || !canvasUI->pnlMessage || !canvasUI->pnlMessage->GetObject().IsActive()) return;
+    if (!canvasUI || !canvasUI->IsMessageShown()) return;
     const Ref<Button>& yes = canvasUI->btYesMessage;
     Press(yes && yes->GetObject().IsActive() ? yes : canvasUI->btYesOnlyMessage);
 }
