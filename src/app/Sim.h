@@ -11,6 +11,7 @@
 namespace sg {
 
 struct CommandLine;
+class SessionWatcher;
 
 struct SimOptions {
     std::vector<int> levels;  // 1-based, in the order they are played
@@ -34,8 +35,8 @@ struct SimRunResult {
 
 // One run: a fresh game in a fresh temporary data folder whose progress opens the
 // level, started from the level map and played by the bot until the battle is won or
-// lost (or runs far past its plan).
-[[nodiscard]] SimRunResult PlaySimRun(int level, std::uint32_t seed);
+// lost (or runs far past its plan). A watcher (a replay's recorder) is told of the game.
+[[nodiscard]] SimRunResult PlaySimRun(int level, std::uint32_t seed, SessionWatcher* watcher = nullptr);
 
 // Prints one line per run, in level order and run order; exit code 0, or 1 when a run
 // could not be played.

@@ -40,6 +40,7 @@ class FileSystem;
 class BoxCollider;
 class Camera;
 class PointerRouter;
+class WorldTap;
 
 struct Ray {
     Vector3 origin;
@@ -112,8 +113,11 @@ public:
     // A frame of no length for one event: pending Starts, the event and the UI
     // dispatch, pending Starts again, the freeing of destroyed objects.
     void RunEventFrame(const std::function<void()>& event = {});
-    void QueuePointer(PointerEvent event) { pendingPointer_.push_back(event); }
+    void QueuePointer(PointerEvent event);
     void QueueKey(Key key);
+    // Sees every input and frame from now on (none: nothing does); the tap outlives
+    // its use here.
+    void SetTap(WorldTap* tap) noexcept { tap_ = tap; }
     // One component's FixedStep alone, outside any frame (no Starts, no animators, no
     // destructions): for tests that step a single unit by hand.
     void RunFixedStepOf(Component& component) { component.FixedStep(); }
@@ -123,6 +127,7 @@ public:
     [[nodiscard]] const Time& GetTime() const noexcept { return time_; }
     [[nodiscard]] Timestamp Now() const { return clock_.Now(); }
     [[nodiscard]] Random& GetRandom() noexcept { return random_; }
+    [[nodiscard]] const Random& GetRandom() const noexcept { return random_; }
     [[nodiscard]] Input& GetInput() noexcept { return input_; }
     [[nodiscard]] Log& GetLog() noexcept { return log_; }
     [[nodiscard]] AudioOutput& GetAudio() noexcept { return audio_; }
@@ -179,6 +184,7 @@ private:
     Input input_;
     Log log_;
     std::unique_ptr<PointerRouter> pointerRouter_;
+    WorldTap* tap_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<SceneObject*> roots_;
