@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Every battle of the monkey's walks and of the bot's runs, recorded and replayed,
+// ends as it was played.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Sim.h"
+#include "reliability/Monkey.h"
+#include "replay/ReplayCheck.h"
+#include "replay/ReplayRecorder.h"
+
+namespace sg::replay {
+namespace {
+
+struct Recorded {
+    std::vector<ReplayFile> battles;
+    ReplayRecorder recorder{{.onBattleEnd = [this](const ReplayFile& replay) { battles.push_back(replay); }}};
+};
+
+void ExpectReplaysMatch(const std::vector<ReplayFile>& battles) {
+    for (const std::string& problem : ReplayBattles(battles)) ADD_FAILURE() << problem;
+}
+
+class MonkeyReplays : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MonkeyReplays, EveryBattleEndsAsPlayed) {
+    Recorded recorded;
+    reliability::MonkeyOptions options;
+    options.seed = GetParam();
+    options.steps = 40000;
+    options.console = false;
+    options.watcher = &recorded.recorder;
+    const reliability::MonkeyReport report = reliability::RunMonkey(options);
+    EXPECT_TRUE(report.Passed());
+    std::printf("monkey seed %u: %zu battles, %lld restarts\n", options.seed, recorded.battles.size(),
+                static_cast<long long>(report.restarts));
+    EXPECT_FALSE(recorded.battles.empty());
+    ExpectReplaysMatch(recorded.battles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyReplays, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+
+// Two levels of the campaign a test, each played by the bot with four seeds.
+class BotReplays : public testing::TestWithParam<int> {};
+
+TEST_P(BotReplays, EveryBattleEndsAsPlayed) {
+    constexpr int kLevelsEach = 2;
+    constexpr std::uint32_t kSeeds = 4;
+    Recorded recorded;
+    int won = 0;
+    for (int level = GetParam(); level < GetParam() + kLevelsEach; ++level) {
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            const SimRunResult run = PlaySimRun(level, seed, &recorded.recorder);
+            ASSERT_TRUE(run.error.empty()) << run.error;
+            won += run.won;
+        }
+    }
+    EXPECT_EQ(recorded.battles.size(), static_cast<std::size_t>(kLevelsEach * kSeeds));
+    std::printf("levels %d to %d: %d of %zu battles won\n", GetParam(), GetParam() + kLevelsEach - 1, won,
+                recorded.battles.size());
+    ExpectReplaysMatch(recorded.battles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotReplays, testing::Range(1, 41, 2));
+
+}  // namespace
+}  // namespace sg::replay
