@@ -11,7 +11,7 @@
 
 namespace sg {
 
-PlayFrame::PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, const Clock& clock,
+PlayFrame::PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, FrameClock& clock,
                      std::function<std::string_view()> notice)
     : window_(window),
       renderer_(renderer),
@@ -23,7 +23,7 @@ PlayFrame::PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& se
 
 bool PlayFrame::Run() {
     World& world = session_.GetWorld();
-    start_ = clock_.Now();
+    start_ = clock_.Sample();
     if (!window_.PumpEvents(world)) return false;
     if (window_.TakeTexturesLost()) renderer_.OnTexturesLost();
     world.RunFrame(start_.ticks - last_.ticks);

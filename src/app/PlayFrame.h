@@ -17,7 +17,8 @@ class SdlWindow;
 class PlayFrame {
 public:
     // `notice` gives the text to draw over everything (may be empty).
-    PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, const Clock& clock,
+    // `clock` is the world's: it is read once as each frame begins.
+    PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, FrameClock& clock,
               std::function<std::string_view()> notice);
 
     // Runs one frame and draws it, without presenting it; false, with nothing run, once
@@ -30,7 +31,7 @@ private:
     SdlWindow& window_;
     SceneRenderer& renderer_;
     GameSession& session_;
-    const Clock& clock_;
+    FrameClock& clock_;
     std::function<std::string_view()> notice_;
     Timestamp start_;
     Timestamp last_;

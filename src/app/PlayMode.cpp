@@ -12,6 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/PlayFrame.h"
+#include "app/PlayRecorder.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -115,9 +116,10 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         }
     }
 
-    SteadyClock clock;
+    SteadyClock steady;
+    FrameClock clock(steady);  // what the game reads: each frame's one moment
     SdlAudioOutput audio;
-    SdlApplication application(clock);
+    SdlApplication application(steady);
     GameSession session(WorldServices{clock, audio, application,
                                       options.verbose ? Log::Mode::StderrVerbose : Log::Mode::Stderr,
                                       options.seedGiven ? options.seed : SeedFromTime(), usedFiles, folder});
@@ -126,6 +128,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
     auto ads = std::make_unique<SimulatedAds>(world);
     world.SetAds(ads.get());
+    PlayRecorder recorder(session, usedFiles, folder);
     session.Begin();
 
     const int framesToCapture = options.screenshot ? options.frames : 0;
@@ -140,13 +143,14 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         }
         screen.window->Present();
         if (session.HasQuit()) break;
-        screen.window->WaitForRefresh(clock, play.GetStart());
+        screen.window->WaitForRefresh(steady, play.GetStart());
     }
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
 
-    // The scene goes before the ad services it uses.
-    world.ClearScene();
+    // The scene goes before the ad services it uses; a battle under way is kept as it stood.
+    session.End();
+    recorder.Finish();
     world.SetAds(nullptr);
     ads.reset();
     return options.screenshot && !saved ? 1 : 0;

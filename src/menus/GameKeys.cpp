@@ -40,6 +40,15 @@ std::optional<Key> KeyFromScriptName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptNameOfKey(Key key) {
+    for (const GameKey& row : kGameKeys) {
+        if (row.scriptName.empty() || key < row.first || key > row.last) continue;
+        if (!IsRun(row)) return std::string(row.scriptName);
+        return std::string(1, row.scriptName[static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(row.first))]);
+    }
+    return std::nullopt;
+}
+
 std::string ScriptKeyNames() {
     std::vector<const GameKey*> rows;
     for (const GameKey& row : kGameKeys)

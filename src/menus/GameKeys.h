@@ -29,6 +29,9 @@ struct GameKey {
 // The key a script names; none for a name the script does not know.
 [[nodiscard]] std::optional<Key> KeyFromScriptName(std::string_view name);
 
+// What a script calls the key; none for a key no script presses.
+[[nodiscard]] std::optional<std::string> ScriptNameOfKey(Key key);
+
 // The names a script may use, in the order of Key, a run as its ends:
 // "back, 1 to 8, P, M, Enter".
 [[nodiscard]] std::string ScriptKeyNames();
