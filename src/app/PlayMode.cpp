@@ -16,6 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
+#include "persistence/SaveFiles.h"
+#include "platform/ads/AdFreeAds.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -87,6 +89,13 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
 }
 
+// The services the settings ask for: the simulated network, or none shown at all.
+std::unique_ptr<AdServices> MakeAdServices(World& world, FileSystem* files, const std::string& folder) {
+    const AdsMode mode = files ? PeekSettingsForStart(*files, folder).ads : PlayerSettings::kDefaultAds;
+    if (mode == AdsMode::Off) return std::make_unique<AdFreeAds>(world);
+    return std::make_unique<SimulatedAds>(world);
+}
+
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
     std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
@@ -123,7 +132,8 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     World& world = session.GetWorld();
     application.SetLog(&world.GetLog());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
-    auto ads = std::make_unique<SimulatedAds>(world);
+    application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
+    const std::unique_ptr<AdServices> ads = MakeAdServices(world, usedFiles, folder);
     world.SetAds(ads.get());
     session.Begin();
 
@@ -150,10 +160,9 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
 
-    // The scene goes before the ad services it uses.
+    // The scene goes before the ad services it uses (they go when `ads` does).
     world.ClearScene();
     world.SetAds(nullptr);
-    ads.reset();
     return options.screenshot && !saved ? 1 : 0;
 }
 

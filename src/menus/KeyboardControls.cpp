@@ -4,6 +4,7 @@
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
+#include "menus/GameSettings.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/PointerRouter.h"
@@ -33,8 +34,10 @@ void KeyboardControls::OnKeyDown(Key key) {
             return;
         case Key::Mute: ToggleMute(); return;
         case Key::Enter: AnswerMessage(); return;
-        case Key::Back:
-        case Key::FullScreen: return;
+        case Key::FullScreen:
+            if (GameSettings* settings = GameSettings::Find(GetWorld())) settings->ToggleFullScreen();
+            return;
+        case Key::Back: return;
     }
 }
 
@@ -51,6 +54,11 @@ void KeyboardControls::AnswerMessage() {
 }
 
 void KeyboardControls::ToggleMute() {
+    // Remembered with the settings; a scene without them only mutes this game.
+    if (GameSettings* settings = GameSettings::Find(GetWorld())) {
+        settings->ToggleMute();
+        return;
+    }
     AudioOutput& audio = GetWorld().GetAudio();
     audio.SetMuted(!audio.IsMuted());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes,
-// Enter answers the message box. The back key is the tick's, and the window handles
-// full screen itself.
+// The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes
+// and F11 switches full screen (both kept with the settings), Enter answers the message
+// box. The back key is the tick's.
 //
 // A key that stands for a button presses it as a click at its centre would: only
 // when the button is shown and nothing covers it, so a key never reaches what the

@@ -27,7 +27,7 @@ constexpr std::array<KeyEntry, 15> kKeys{{
     {SDLK_m, Key::Mute},
     {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_F11, Key::FullScreen},  // the window's own: the backend handles it
+    {SDLK_F11, Key::FullScreen},  // on and off; the settings remember it
 }};
 
 Vector2 FingerPoint(const SDL_TouchFingerEvent& finger) {

@@ -93,9 +93,8 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool SdlWindow::PumpEvents(World& world) {
@@ -113,13 +112,7 @@ bool SdlWindow::PumpEvents(World& world) {
         }
         if (event.type == SDL_KEYDOWN) {
             if (event.key.repeat) continue;
-            const std::optional<Key> key = MapKey(event.key.keysym.sym);
-            if (!key) continue;
-            if (*key == Key::FullScreen) {
-                ToggleFullScreen();
-            } else {
-                world.QueueKey(*key);
-            }
+            if (const std::optional<Key> key = MapKey(event.key.keysym.sym)) world.QueueKey(*key);
             continue;
         }
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);

@@ -34,8 +34,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Hands the pending events to the world as keys and pointer events; F11 toggles
-    // full screen here. Returns false once the window has been closed.
+    // Hands the pending events to the world as keys, pad buttons and pointer events.
+    // Returns false once the window has been closed.
     bool PumpEvents(World& world);
     // Drops the pending events, keeping the window answering while something else
     // (a script) drives the game.
@@ -45,7 +45,7 @@ public:
     void Present() { SDL_RenderPresent(renderer_); }
     // Writes what the window shows now (drawn, not yet presented) as a PNG.
     bool SavePng(const std::string& path, std::string& error);
-    void ToggleFullScreen();
+    void SetFullScreen(bool fullScreen);
 
     [[nodiscard]] SDL_Renderer* GetRenderer() const noexcept { return renderer_; }
     [[nodiscard]] int GetRefreshRate() const;  // frames per second of the window's display
