@@ -20,6 +20,7 @@
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
@@ -149,7 +150,8 @@ json Settings(World& world) {
              {{"muted", audio.IsMuted()},
               {"music", FloatJson(audio.GetVolume(AudioCategory::Music))},
               {"effects", FloatJson(audio.GetVolume(AudioCategory::Effect))}}},
-            {"fullScreen", world.GetApplication().IsFullScreen()}};
+            {"fullScreen", world.GetApplication().IsFullScreen()},
+            {"muteMark", IsShown(world.FindObject("imgMuted"))}};
 }
 
 json Message(const CanvasUI& ui) {
@@ -278,11 +280,14 @@ json DumpState(DumpSources& sources) {
         {"urls", TakeStrings(sources.application.urls)},
         {"shares", TakeStrings(sources.application.shares)},
         {"adCalls", adCalls},
+        {"adServices", sources.adServices ? json(sources.adServices) : json(nullptr)},
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };
+    const SettingsScreen* settingsScreen = SettingsScreen::Find(world);
+    dump["active"]["pnlSettings"] = settingsScreen && settingsScreen->IsOpen();
     dump.update(Settings(world));
     json stars = json::array();
     for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});

@@ -122,7 +122,8 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
 
     if (name == "dump") {
         DumpSources sources{game_->GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
-                            [&harness] { return harness.TakeAdCalls(); }};
+                            [&harness] { return harness.TakeAdCalls(); },
+                            harness.IsAdFree() ? "ad-free" : "scripted"};
         out_ << JsonLine(DumpState(sources)) << "\n";
         return true;
     }
