@@ -11,6 +11,7 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/PlayFrame.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -139,15 +140,9 @@ int RunLive(const PlayOptions& options, Screen& screen) {
 
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
-    Timestamp last = clock.Now();
+    PlayFrame play(*screen.window, *screen.renderer, session, clock, [&application] { return application.GetNotice(); });
     for (int frame = 1;; ++frame) {
-        const Timestamp start = clock.Now();
-        if (!screen.window->PumpEvents(world)) break;
-        if (screen.window->TakeTexturesLost()) screen.renderer->OnTexturesLost();
-        world.RunFrame(start.ticks - last.ticks);
-        last = start;
-        session.NoteQuit();
-        screen.renderer->Draw(world, application.GetNotice());
+        if (!play.Run()) break;
         if (frame == framesToCapture) {
             captured = true;
             saved = SaveScreenshot(screen, *options.screenshot);
@@ -155,7 +150,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         }
         screen.window->Present();
         if (session.HasQuit()) break;
-        screen.window->WaitForRefresh(clock, start);
+        screen.window->WaitForRefresh(clock, play.GetStart());
     }
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);

@@ -73,8 +73,8 @@ public:
     virtual FileStatus Remove(const std::string& path) = 0;
 };
 
-// The POSIX implementation.
-class PosixFileSystem final : public FileSystem {
+// The POSIX implementation (the browser's adds the write-back of a synced folder).
+class PosixFileSystem : public FileSystem {
 public:
     [[nodiscard]] FileContents ReadFile(const std::string& path, std::size_t maxBytes) override;
     FileStatus MakeFolder(const std::string& path, bool& made) override;
