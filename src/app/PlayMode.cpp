@@ -11,15 +11,14 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/PlayAds.h"
 #include "app/PlayFrame.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
-#include "persistence/SaveFiles.h"
-#include "platform/ads/AdFreeAds.h"
-#include "platform/ads/SimulatedAds.h"
+#include "platform/ads/AdServices.h"
 #include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlApplication.h"
@@ -90,13 +89,6 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
 }
 
-// The services the settings ask for: the simulated network, or none shown at all.
-std::unique_ptr<AdServices> MakeAdServices(World& world, FileSystem* files, const std::string& folder) {
-    const AdsMode mode = files ? PeekSettingsForStart(*files, folder).ads : PlayerSettings::kDefaultAds;
-    if (mode == AdsMode::Off) return std::make_unique<AdFreeAds>(world);
-    return std::make_unique<SimulatedAds>(world);
-}
-
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
     std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
@@ -134,7 +126,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     application.SetLog(&world.GetLog());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
     application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
-    const std::unique_ptr<AdServices> ads = MakeAdServices(world, usedFiles, folder);
+    const std::unique_ptr<AdServices> ads = MakePlayAds(world, usedFiles, folder);
     world.SetAds(ads.get());
     session.Begin();
 
