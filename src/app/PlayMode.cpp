@@ -30,7 +30,7 @@
 namespace sg {
 namespace {
 
-constexpr const char* kGameName = "Shroomguard";  // the window's title and the data folder's name
+constexpr const char* kGameName = "Shroomguard";  // the window's title
 
 int SayNoDisplay(const std::string& why) {
     std::cerr << "shroomguard: cannot open a window: " << why
@@ -67,7 +67,7 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     parsed.commands.push_back(
         ScriptCommand{lastLine + 1, "wait", {std::to_string(options.frames / 60.0)}, std::to_string(options.frames / 60.0)});
 
-    PosixFileSystem files;
+    FileSystem& files = SystemFileSystem();
     std::string problem;
     const FolderLock lock = OpenDataFolder(files, *options.dataDir, std::cerr, problem);
     if (!lock.IsHeld()) {
@@ -91,12 +91,12 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
 
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
-    std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
-    PosixFileSystem files;
+    const std::string folder = PlayDataFolder(options.dataDir, problem).value_or("");
+    FileSystem& files = SystemFileSystem();
     FileSystem* usedFiles = &files;
     FolderLock lock;
     if (folder.empty()) {
-        std::cerr << "shroomguard: no data folder for the saves (SDL: " << problem
+        std::cerr << "shroomguard: no data folder for the saves (" << problem
                   << "); progress is not kept: pass --data-dir DIR\n";
         usedFiles = nullptr;
     } else {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes
-// and F11 switches full screen (both kept with the settings), Enter answers the message
-// box. The back key is the tick's.
+// The keyboard's way into the game: what the game's keys (GameKeys.h lists them) do
+// in the frame they go down. The back key is the tick's; M and F11 change settings,
+// which keep them.
 //
 // A key that stands for a button presses it as a click at its centre would: only
 // when the button is shown and nothing covers it, so a key never reaches what the

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 
