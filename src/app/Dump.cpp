@@ -16,6 +16,7 @@
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
 #include "menus/FirstLevelHints.h"
+#include "menus/FocusNavigator.h"
 #include "menus/GameSettings.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
@@ -272,6 +273,10 @@ json DumpState(DumpSources& sources) {
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };
+    if (const FocusNavigator* focus = FocusNavigator::Find(world)) {
+        const SceneObject* focused = focus->GetFocused();
+        dump["focus"] = {{"name", focused ? json(focused->GetName()) : json(nullptr)}, {"shown", focus->IsShown()}};
+    }
     const SettingsScreen* settingsScreen = SettingsScreen::Find(world);
     dump["active"]["pnlSettings"] = settingsScreen && settingsScreen->IsOpen();
     dump.update(Settings(world));

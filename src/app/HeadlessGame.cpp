@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
 #include "persistence/SaveFiles.h"
+#include "platform/TapPoint.h"
 #include "units/MushroomS.h"
 
 namespace sg {

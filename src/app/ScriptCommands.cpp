@@ -19,10 +19,10 @@
 #include "app/JsonLine.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "menus/GameKeys.h"
 #include "platform/CitedInput.h"
+#include "platform/TapPoint.h"
 #include "platform/World.h"
 
 namespace sg {
@@ -145,7 +145,7 @@ using Error = std::string&;
 constexpr bool kEvent = false;      // a zero-length event frame: nothing once the game has quit
 constexpr bool kAfterQuit = true;   // moves time or prints: runs after a quit as well
 
-const std::array<ScriptCommandRow, 13> kCommands{{
+const std::array<ScriptCommandRow, 14> kCommands{{
     {"click", OneArgument, kEvent,
      [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
     {"tap",
@@ -201,6 +201,18 @@ const std::array<ScriptCommandRow, 13> kCommands{{
      kEvent,
      [](Runner r, Command c, Error) {
          r.GetGame().PressKey(*KeyFromScriptName(c.words[0]));
+         return true;
+     }},
+    {"pad",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (!KeyFromPadName(c.words[0]))
+             return "unknown pad button " + CiteInput(c.words[0]) + " (buttons: " + ScriptPadNames() + ")";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         r.GetGame().PressKey(*KeyFromPadName(c.words[0]));
          return true;
      }},
     {"ad",

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Keys the game reads. Pointer input goes through the UI (PointerRouter).
+// Keys the game reads, from the keyboard or a game controller's buttons. Pointer input
+// goes through the UI (PointerRouter).
 #pragma once
 
 #include <functional>
@@ -9,7 +10,17 @@
 
 namespace sg {
 
-enum class Key { Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen };
+enum class Key {
+    Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen,
+    Up, Down, Left, Right,      // the cell cursor on the field, the focus in menus
+    Tap,                        // what the cursor or the focus is on, as a tap there
+    Remove,                     // the shop strip's REMOVE tool
+    ShopPrevious, ShopNext,     // the next kind of the strip either way (a controller's shoulders)
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::ShopNext) + 1;
+
+// What gave the last input: the cursor and the focus are shown only after keys.
+enum class InputDevice { Pointer, Keys };
 
 class Input {
 public:
@@ -23,6 +34,9 @@ public:
     // Other keys act in the frame in which they go down, with the UI events.
     Event<Key> onKeyDown;
 
+    [[nodiscard]] InputDevice GetLastUsed() const noexcept { return lastUsed_; }
+    void NoteUsed(InputDevice device) noexcept { lastUsed_ = device; }  // engine side, as input comes
+
     // Engine side.
     void BeginFixedStep() {
         backVisible_ = backPending_;
@@ -33,11 +47,13 @@ public:
     void Reset() {
         onKeyDown.Clear();
         backPending_ = backVisible_ = false;
+        lastUsed_ = InputDevice::Pointer;
     }
 
 private:
     bool backPending_ = false;
     bool backVisible_ = false;
+    InputDevice lastUsed_ = InputDevice::Pointer;  // before any input: nothing shown
 };
 
 }  // namespace sg

@@ -48,6 +48,7 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildCannons(build);
     BuildAds(build);
     BuildSaveNotice(build);
+    BuildFocus(build);  // last: it offers the focus to what the others built
     return canvasUI;
 }
 

@@ -29,5 +29,6 @@ void BuildSettingsScreen(SceneBuild& build);  // SceneSettings.cpp: the settings
 void BuildCannons(SceneBuild& build);       // SceneCannons.cpp: cannon templates, ball, video button
 void BuildAds(SceneBuild& build);           // SceneAds.cpp: the advertising adapter
 void BuildSaveNotice(SceneBuild& build);    // SceneSaveNotice.cpp: the line that says saves fail
+void BuildFocus(SceneBuild& build);         // SceneFocus.cpp: the keys' focus and its outline, over all
 
 }  // namespace sg

@@ -145,7 +145,7 @@ void BuildComfort(SceneBuild& build) {
 
     PauseMenu& pause = world.CreateObject(PauseMenu::kObjectName).Add<PauseMenu>();
     pause.canvasUI = canvasUI;
-    KeyboardControls& keys = world.CreateObject("keyboardControls").Add<KeyboardControls>();
+    KeyboardControls& keys = world.CreateObject(KeyboardControls::kObjectName).Add<KeyboardControls>();
     keys.canvasUI = canvasUI;
     keys.pauseMenu = pause;
     FirstLevelHints& hints = world.CreateObject(FirstLevelHints::kObjectName).Add<FirstLevelHints>();

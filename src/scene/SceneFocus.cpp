@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The focus of the keys and the controllers: its navigator, the outline drawn over
+// everything (the advertising overlays too, whose buttons it reaches), and the buttons
+// each screen offers it first.
+#include <string_view>
+
+#include "battle/CanvasUI.h"
+#include "menus/FocusNavigator.h"
+#include "menus/KeyboardControls.h"
+#include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
+#include "platform/SceneObject.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+#include "scene/SceneBuild.h"
+#include "scene/SceneUi.h"
+
+namespace sg {
+
+namespace {
+
+constexpr int kFocusLayerOrder = 60;  // over the advertising overlays (50)
+constexpr Color kOutline{1.0f, 0.96f, 0.55f, 1.0f};
+constexpr Color kOutlineEdge{0.10f, 0.07f, 0.04f, 1.0f};
+
+Ref<Button> ButtonNamed(const World& world, std::string_view name) {
+    SceneObject* object = world.FindObject(name);
+    return object ? object->Get<Button>() : nullptr;
+}
+
+}  // namespace
+
+void BuildFocus(SceneBuild& build) {
+    World& world = build.world;
+    CanvasUI& canvasUI = build.canvasUI;
+    FocusNavigator& navigator = world.CreateObject(FocusNavigator::kObjectName).Add<FocusNavigator>();
+    navigator.canvasUI = canvasUI;
+
+    SceneObject& layer = world.CreateObject("FocusLayer");
+    layer.Add<Canvas>().order = kFocusLayerOrder;
+    Image& outline = MakeImage(layer, "imgFocus", {0.0f, 0.0f}, {10.0f, 10.0f},
+                               MakeSprite("focus", SpriteShape::Frame, kOutline, kOutlineEdge));
+    outline.GetObject().SetActive(false);
+    navigator.imgFocus = outline;
+
+    // A box's confirming answer, the pause's way back to the battle, the safe answer to
+    // the reset question, then each screen's first choice.
+    navigator.firstChoices = {canvasUI.btYesMessage, canvasUI.btYesOnlyMessage};
+    if (const PauseMenu* pause = PauseMenu::Find(world)) navigator.firstChoices.push_back(pause->btResume);
+    if (const SettingsScreen* settings = SettingsScreen::Find(world)) {
+        navigator.firstChoices.push_back(settings->btResetNo);
+        navigator.firstChoices.push_back(settings->btMusicDown);
+    }
+    navigator.firstChoices.push_back(ButtonNamed(world, "btCloseKeys"));
+    navigator.firstChoices.push_back(canvasUI.btCampaing);
+
+    if (SceneObject* keys = world.FindObject(KeyboardControls::kObjectName))
+        if (KeyboardControls* controls = keys->Get<KeyboardControls>()) controls->navigator = navigator;
+}
+
+}  // namespace sg
