@@ -29,7 +29,7 @@ private:
     void FrameStep() override;               // keeps the focus reachable; the outline follows it
 
 public:
-    static constexpr float kOutlineMargin = 6.0f;  // points round what is focused
+    static constexpr float kOutlineMargin = 7.0f;  // points round what is focused
 
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;

@@ -17,14 +17,14 @@ constexpr std::array<GameKey, 9> kGameKeys{{
     {Key::Tap, Key::Tap, "Space", "tap what the cursor is on", "Space"},
     {Key::Remove, Key::Remove, "R", "the REMOVE tool: a tap takes a defender off", "R"},
     {Key::Pause, Key::Pause, "P", "pause and resume the battle", "P"},
-    {Key::Enter, Key::Enter, "Enter", "answer a message with YES or OK, or tap as Space", "Enter"},
-    {Key::Back, Key::Back, "Esc", "close a message; with none open, leave the game", "back"},
+    {Key::Enter, Key::Enter, "Enter", "tap as Space; or a message's YES or OK", "Enter"},
+    {Key::Back, Key::Back, "Esc", "close a message; with none open, leave", "back"},
     {Key::Mute, Key::Mute, "M", "sound off and on", "M"},
     {Key::FullScreen, Key::FullScreen, "F11", "full screen on and off", "F11"},
 }};
 
 constexpr std::array<GameKey, 6> kPadButtons{{
-    {Key::Up, Key::Right, "D-pad, stick", "move the cursor on the field, or between buttons", "up down left right"},
+    {Key::Up, Key::Right, "D-pad, stick", "move the cursor, or between buttons", "up down left right"},
     {Key::Tap, Key::Tap, "A", "tap what the cursor is on", "a"},
     {Key::ShopPrevious, Key::ShopNext, "LB, RB", "the defender before or after in the shop strip", "lb rb"},
     {Key::Remove, Key::Remove, "Y", "the REMOVE tool", "y"},

@@ -19,6 +19,10 @@ enum class Key {
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::ShopNext) + 1;
 
+[[nodiscard]] constexpr bool IsArrowKey(Key key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
 // What gave the last input: the cursor and the focus are shown only after keys.
 enum class InputDevice { Pointer, Keys };
 

@@ -43,8 +43,8 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildUnits(build);
     BuildBattleScreen(build);
     BuildMenus(build);
+    BuildSettingsScreen(build);  // before the comfort's list of keys, which lies over the main screen
     BuildComfort(build);
-    BuildSettingsScreen(build);
     BuildCannons(build);
     BuildAds(build);
     BuildSaveNotice(build);

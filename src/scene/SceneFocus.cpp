@@ -20,7 +20,7 @@ namespace sg {
 namespace {
 
 constexpr int kFocusLayerOrder = 60;  // over the advertising overlays (50)
-constexpr Color kOutline{1.0f, 0.96f, 0.55f, 1.0f};
+constexpr Color kOutline{0.55f, 0.95f, 1.0f, 1.0f};  // apart from the strip's gold mark of the chosen kind
 constexpr Color kOutlineEdge{0.10f, 0.07f, 0.04f, 1.0f};
 
 Ref<Button> ButtonNamed(const World& world, std::string_view name) {

@@ -99,8 +99,11 @@ void SdlWindow::SetFullScreen(bool fullScreen) {
 
 bool SdlWindow::PumpEvents(World& world) {
     bool open = true;
+    const Timestamp now = world.Now();
+    std::vector<Key> padKeys;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (pads_.Handle(event, now, padKeys)) continue;
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             open = false;
@@ -111,12 +114,15 @@ bool SdlWindow::PumpEvents(World& world) {
             continue;
         }
         if (event.type == SDL_KEYDOWN) {
-            if (event.key.repeat) continue;
-            if (const std::optional<Key> key = MapKey(event.key.keysym.sym)) world.QueueKey(*key);
+            const std::optional<Key> key = MapKey(event.key.keysym.sym);
+            // A held arrow moves on as a held key repeats; the other keys act once.
+            if (key && (!event.key.repeat || IsArrowKey(*key))) world.QueueKey(*key);
             continue;
         }
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
     }
+    pads_.Repeat(now, padKeys);
+    for (Key key : padKeys) world.QueueKey(key);
     return open;
 }
 

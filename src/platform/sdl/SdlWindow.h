@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/sdl/InputMap.h"
+#include "platform/sdl/PadInput.h"
 
 namespace sg {
 
@@ -60,6 +61,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     PointerState pointer_;
+    PadInput pads_;
     bool texturesLost_ = false;
 };
 
