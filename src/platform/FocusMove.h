@@ -17,8 +17,8 @@ enum class Direction { Up, Down, Left, Right };
 // to what lies in line before what lies nearer but to the side.
 inline constexpr float kFocusCrossWeight = 2.0f;
 // What lies more than this many times as far across the direction as along it is not
-// ahead: a move never turns a corner.
-inline constexpr float kFocusMaxSlope = 2.0f;
+// ahead: a move never turns a corner, yet reaches a screen's corner buttons.
+inline constexpr float kFocusMaxSlope = 3.0f;
 
 // The index of the candidate that a move from `from` reaches, or none when nothing lies
 // ahead (a candidate at `from` itself never counts). Among equals the first wins.
