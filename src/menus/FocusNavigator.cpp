@@ -98,11 +98,11 @@ std::optional<FocusNavigator::Target> FocusNavigator::ChooseFocus(const std::vec
             if (object && target.object == object) return &target;
         return nullptr;
     };
-    // Back to the field where the cursor was.
-    if (const Target* cell = find(lastCell_.Get())) return *cell;
-    for (const Ref<Button>& button : firstChoices)
+    // A box's or an overlay's answer; the level map's level that the campaign plays
+    // next; what a screen had when it was left; the field where the cursor was; a
+    // screen's first choice.
+    for (const Ref<Button>& button : answers)
         if (const Target* choice = find(button ? &button->GetObject() : nullptr)) return *choice;
-    // The level map: the level that the campaign plays next.
     if (canvasUI && !canvasUI->buttonLevels.empty()) {
         const int perPage = static_cast<int>(canvasUI->buttonLevels.size());
         const int next = CanvasUI::activeLevel;
@@ -111,6 +111,14 @@ std::optional<FocusNavigator::Target> FocusNavigator::ChooseFocus(const std::vec
                 level && level->bt && !level->IsLocked())
                 if (const Target* button = find(&level->bt->GetObject())) return *button;
     }
+    for (const Target& target : targets)
+        if (const SceneObject* layer = LayerOf(*target.object))
+            for (const Remembered& entry : remembered_)
+                if (entry.layer.Get() == layer)
+                    if (const Target* before = find(entry.focus.Get())) return *before;
+    if (const Target* cell = find(lastCell_.Get())) return *cell;
+    for (const Ref<Button>& button : firstChoices)
+        if (const Target* choice = find(button ? &button->GetObject() : nullptr)) return *choice;
     // A new battle: the middle lane shown, at the defenders' end (the cells of the
     // largest z, farthest from the spawn).
     std::vector<const Target*> cells;
@@ -137,6 +145,12 @@ std::optional<FocusNavigator::Target> FocusNavigator::CurrentTarget() {
     return chosen;
 }
 
+SceneObject* FocusNavigator::LayerOf(const SceneObject& object) {
+    for (SceneObject* at = object.GetParent(); at; at = at->GetParent())
+        if (const Panel* panel = at->Get<Panel>(); panel && panel->blocksPointer) return at;
+    return nullptr;
+}
+
 const SceneObject* FocusNavigator::GetFocused() const {
     if (focus_ && TargetOf(*focus_)) return focus_.Get();
     const std::optional<Target> chosen = ChooseFocus(FindTargets());
@@ -146,16 +160,27 @@ const SceneObject* FocusNavigator::GetFocused() const {
 void FocusNavigator::SetFocus(const Target& target) {
     focus_ = *target.object;
     lastPoint_ = target.point;
-    if (target.isCell) lastCell_ = *target.object;
+    if (target.isCell) {
+        lastCell_ = *target.object;
+        return;
+    }
+    SceneObject* layer = LayerOf(*target.object);
+    if (!layer) return;
+    std::erase_if(remembered_, [&](const Remembered& entry) { return !entry.layer || entry.layer.Get() == layer; });
+    remembered_.push_back({*layer, *target.object});
 }
 
 // ---------------------------------------------------------------- the keys
 
-bool FocusNavigator::IsShown() const { return revealed_ && GetWorld().GetInput().GetLastUsed() == InputDevice::Keys; }
+bool FocusNavigator::IsShown() const {
+    const Input& input = GetWorld().GetInput();
+    return revealed_ && input.GetLastUsed() == InputDevice::Keys && input.CountPointerPresses() == revealedAtPress_;
+}
 
 bool FocusNavigator::Reveal() {
     if (IsShown()) return false;
     revealed_ = true;
+    revealedAtPress_ = GetWorld().GetInput().CountPointerPresses();
     (void)CurrentTarget();  // a focus that has gone moves on before it is shown
     return true;
 }
@@ -196,9 +221,8 @@ bool FocusNavigator::TapIfShown() {
 // ---------------------------------------------------------------- the outline
 
 void FocusNavigator::FrameStep() {
-    if (revealed_ && GetWorld().GetInput().GetLastUsed() == InputDevice::Pointer) revealed_ = false;
     std::optional<Target> shown;
-    if (revealed_) shown = CurrentTarget();
+    if (IsShown()) shown = CurrentTarget();
     if (!imgFocus) return;
     SceneObject& outline = imgFocus->GetObject();
     outline.SetActive(shown.has_value());

@@ -7,10 +7,12 @@
 //
 // It is outlined only while the keys were used last: the first press after the
 // pointer only shows where it is. A focus that a tap could no longer reach (a box
-// opened over it, its screen closed) moves on its own: back to the last cell of the
-// field, to a screen's first choice, or to what lies nearest.
+// opened over it, its screen closed) moves on its own: to a box's answer, back to the
+// button a screen had when it was left, to the last cell of the field, to a screen's
+// first choice, or to what lies nearest.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,8 +36,10 @@ public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
     Ref<Image> imgFocus;  // the outline, over everything else on the screen
-    // Buttons that take the focus first when it has to move, in this order (the box's
-    // confirming answer, the pause's RESUME, the main screen's CAMPAIGN, ...).
+    // Where the focus goes when it has to move: a box's or an overlay's answer whenever
+    // one is shown (the box's confirming one, the pause's RESUME), and a screen's first
+    // choice the first time it is shown (the main screen's CAMPAIGN); in these orders.
+    std::vector<Ref<Button>> answers;
     std::vector<Ref<Button>> firstChoices;
 
     void Move(Direction direction);
@@ -69,9 +73,19 @@ private:
     void SetFocus(const Target& target);
 
     Ref<SceneObject> focus_;
+    // What had the focus last on each screen, by the panel that blocks the pointer
+    // under it, so going back to a screen goes back to its button.
+    struct Remembered {
+        Ref<SceneObject> layer;
+        Ref<SceneObject> focus;
+    };
+    [[nodiscard]] static SceneObject* LayerOf(const SceneObject& object);
+
+    std::vector<Remembered> remembered_;
     Ref<SceneObject> lastCell_;  // where the cursor goes back to on the field
     Vector2 lastPoint_{640.0f, 360.0f};
     bool revealed_ = false;
+    std::uint64_t revealedAtPress_ = 0;  // the pointer's presses when the focus was shown
 };
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 // goes through the UI (PointerRouter).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,7 +40,13 @@ public:
     Event<Key> onKeyDown;
 
     [[nodiscard]] InputDevice GetLastUsed() const noexcept { return lastUsed_; }
-    void NoteUsed(InputDevice device) noexcept { lastUsed_ = device; }  // engine side, as input comes
+    // Pointer-downs so far: whether the pointer came between two keys.
+    [[nodiscard]] std::uint64_t CountPointerPresses() const noexcept { return pointerPresses_; }
+    // Engine side, as input comes.
+    void NoteUsed(InputDevice device) noexcept {
+        lastUsed_ = device;
+        if (device == InputDevice::Pointer) ++pointerPresses_;
+    }
 
     // Engine side.
     void BeginFixedStep() {
@@ -58,6 +65,7 @@ private:
     bool backPending_ = false;
     bool backVisible_ = false;
     InputDevice lastUsed_ = InputDevice::Pointer;  // before any input: nothing shown
+    std::uint64_t pointerPresses_ = 0;
 };
 
 }  // namespace sg

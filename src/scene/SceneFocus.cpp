@@ -43,16 +43,14 @@ void BuildFocus(SceneBuild& build) {
     outline.GetObject().SetActive(false);
     navigator.imgFocus = outline;
 
-    // A box's confirming answer, the pause's way back to the battle, the safe answer to
-    // the reset question, then each screen's first choice.
-    navigator.firstChoices = {canvasUI.btYesMessage, canvasUI.btYesOnlyMessage};
-    if (const PauseMenu* pause = PauseMenu::Find(world)) navigator.firstChoices.push_back(pause->btResume);
-    if (const SettingsScreen* settings = SettingsScreen::Find(world)) {
-        navigator.firstChoices.push_back(settings->btResetNo);
-        navigator.firstChoices.push_back(settings->btMusicDown);
-    }
-    navigator.firstChoices.push_back(ButtonNamed(world, "btCloseKeys"));
-    navigator.firstChoices.push_back(canvasUI.btCampaing);
+    // A box's confirming answer (as Enter gives it), the pause's way back to the
+    // battle, the safe answer to the reset question; each screen's first choice.
+    navigator.answers = {canvasUI.btYesMessage, canvasUI.btYesOnlyMessage};
+    if (const PauseMenu* pause = PauseMenu::Find(world)) navigator.answers.push_back(pause->btResume);
+    const SettingsScreen* settings = SettingsScreen::Find(world);
+    if (settings) navigator.answers.push_back(settings->btResetNo);
+    navigator.firstChoices = {canvasUI.btCampaing, ButtonNamed(world, "btCloseKeys")};
+    if (settings) navigator.firstChoices.push_back(settings->btMusicDown);
 
     if (SceneObject* keys = world.FindObject(KeyboardControls::kObjectName))
         if (KeyboardControls* controls = keys->Get<KeyboardControls>()) controls->navigator = navigator;
