@@ -48,7 +48,8 @@ constexpr int kRichTopUpBelow = 1000;  // a rich battle's console tops the count
 constexpr int kMaxConsoleMushrooms = 6000;
 constexpr int kConsoleLevels = 40;
 constexpr const char* kPlacements[] = {"banner", "video", "rewardedVideo"};
-constexpr Key kOtherKeys[] = {Key::Pause, Key::Mute, Key::Enter, Key::Digit1, Key::Digit4, Key::Digit8, Key::FullScreen};
+constexpr Key kOtherKeys[] = {Key::Pause, Key::Mute,  Key::Enter,  Key::Digit1, Key::Digit4, Key::Digit8,
+                              Key::FullScreen, Key::Up, Key::Left, Key::Tap,   Key::Remove, Key::ShopNext};
 
 enum class Action { Wait, ClickButton, TapCell, TapMushroom, TapPoint, Drag, AdEvent, BackKey, OtherKey, Console, Count };
 
