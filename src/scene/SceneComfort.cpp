@@ -21,6 +21,7 @@
 #include "platform/World.h"
 #include "scene/SceneBuild.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePalette.h"
 #include "scene/SceneUi.h"
 
 namespace sg {
@@ -37,17 +38,10 @@ constexpr Vector2 kHintSize{820.0f, 52.0f};
 constexpr Vector2 kKeysButtonCentre{1180.0f, 48.0f};
 constexpr Vector2 kKeysButtonSize{160.0f, 56.0f};
 
-// --- Palette, as the menus and the battle screen use it ---
+// --- Palette: the shared colours (ScenePalette.h), and the comfort's own ---
+using namespace palette;
 constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
-constexpr Color kCream{1.0f, 0.93f, 0.74f, 1.0f};
-constexpr Color kSoftText{0.82f, 0.86f, 0.80f, 1.0f};
-constexpr Color kDarkText{0.16f, 0.09f, 0.03f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPrimary{0.96f, 0.66f, 0.18f, 1.0f};
-constexpr Color kSecondary{0.20f, 0.44f, 0.72f, 1.0f};
 constexpr Color kBattleButton{0.55f, 0.36f, 0.20f, 1.0f};  // as the battle screen's exit
-constexpr Color kVeil{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kCard{0.15f, 0.25f, 0.20f, 1.0f};
 constexpr Color kHintBacking{0.08f, 0.06f, 0.04f, 0.78f};
 
 struct KeyLine {

@@ -17,6 +17,7 @@
 #include "platform/World.h"
 #include "scene/SceneBuild.h"
 #include "scene/SceneGlyphs.h"
+#include "scene/ScenePalette.h"
 #include "scene/SceneUi.h"
 
 namespace sg {
@@ -37,18 +38,10 @@ constexpr Vector2 kStepSize{80.0f, 62.0f};
 constexpr Vector2 kBarSize{260.0f, 30.0f};
 constexpr Vector2 kSwitchSize{400.0f, 62.0f};
 
-// --- Palette, as the menus use it ---
-constexpr Color kMenuBackground{0.09f, 0.17f, 0.13f, 1.0f};
+// --- Palette: the shared colours (ScenePalette.h), and the settings' own ---
+using namespace palette;
 constexpr Color kInk{0.10f, 0.07f, 0.04f, 1.0f};
-constexpr Color kCream{1.0f, 0.93f, 0.74f, 1.0f};
-constexpr Color kSoftText{0.82f, 0.86f, 0.80f, 1.0f};
-constexpr Color kDarkText{0.16f, 0.09f, 0.03f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPrimary{0.96f, 0.66f, 0.18f, 1.0f};
-constexpr Color kSecondary{0.20f, 0.44f, 0.72f, 1.0f};
 constexpr Color kDanger{0.70f, 0.20f, 0.14f, 1.0f};
-constexpr Color kVeil{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kCard{0.21f, 0.16f, 0.11f, 1.0f};
 constexpr Color kPlateOfMark{0.08f, 0.06f, 0.04f, 0.8f};
 
 std::shared_ptr<const Sprite> Plate(std::string name, Color color) {
@@ -84,7 +77,7 @@ void MakeVolumeRow(SceneObject& screen, const std::string& id, float y, const ch
 void BuildResetQuestion(SceneObject& screen, SettingsScreen& settings) {
     SceneObject& veil = MakePanel(screen, "pnlResetQuestion", kScreenCentre, kScreenSize, kVeil, true);
     MakeImage(veil, "resetCard", kScreenCentre, {760.0f, 320.0f},
-              MakeSprite("resetCard", SpriteShape::RoundedRectangle, kCard, kCream));
+              MakeSprite("resetCard", SpriteShape::RoundedRectangle, kMessageBox, kCream));
     MakeText(veil, "lblResetQuestion", {640.0f, 290.0f}, {700.0f, 60.0f}, "RESET ALL PROGRESS?", 36.0f, kCream).bold = true;
     MakeText(veil, "lblResetWhat", {640.0f, 345.0f}, {700.0f, 40.0f},
              "Every level and star is forgotten. Settings stay.", 22.0f, kSoftText);
