@@ -9,15 +9,19 @@
 #include "app/GameSession.h"
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
+#include "battle/RemoveTool.h"
 #include "battle/SimpleBarWave.h"
 #include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
 #include "menus/FirstLevelHints.h"
+#include "menus/FocusNavigator.h"
+#include "menus/GameSettings.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
@@ -106,6 +110,35 @@ json ShopNames(const CanvasUI& ui, Ref<Image> ButtonS::*image) {
     for (const Ref<ButtonS>& button : ui.buttons)
         if (button && button->bt && IsShown((*button).*image)) names.push_back(button->bt->GetObject().GetName());
     return names;
+}
+
+// The kinds checked in the strip, then the REMOVE tool when it is chosen.
+json Checked(const CanvasUI& ui) {
+    json names = ShopNames(ui, &ButtonS::imgChk);
+    if (ui.removeTool && ui.removeTool->IsChosen() && ui.removeTool->bt)
+        names.push_back(ui.removeTool->bt->GetObject().GetName());
+    return names;
+}
+
+// The settings the game holds, and what the sound and the window were told of them.
+json Settings(World& world) {
+    json settings = nullptr;
+    if (const GameSettings* kept = GameSettings::Find(world)) {
+        const PlayerSettings& held = kept->Get();
+        settings = {{"musicVolume", held.musicVolume},
+                    {"effectsVolume", held.effectsVolume},
+                    {"muted", held.muted},
+                    {"fullScreen", held.fullScreen},
+                    {"ads", std::string(ToString(held.ads))}};
+    }
+    const AudioOutput& audio = world.GetAudio();
+    return {{"settings", settings},
+            {"audio",
+             {{"muted", audio.IsMuted()},
+              {"music", FloatJson(audio.GetVolume(AudioCategory::Music))},
+              {"effects", FloatJson(audio.GetVolume(AudioCategory::Effect))}}},
+            {"fullScreen", world.GetApplication().IsFullScreen()},
+            {"muteMark", IsShown(world.FindObject("imgMuted"))}};
 }
 
 json Message(const CanvasUI& ui) {
@@ -212,7 +245,7 @@ json DumpState(DumpSources& sources) {
         {"countMushroom", ui.countMushroom},
         {"lblMushroomCount", ui.lblMushroomCount ? json(ui.lblMushroomCount->text) : json(nullptr)},
         {"selectedWarrior", selected ? json(std::string(ToString(selected->warriorType))) : json(nullptr)},
-        {"checked", ShopNames(ui, &ButtonS::imgChk)},
+        {"checked", Checked(ui)},
         {"locked", ShopNames(ui, &ButtonS::imgLock)},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
@@ -234,11 +267,19 @@ json DumpState(DumpSources& sources) {
         {"urls", TakeStrings(sources.application.urls)},
         {"shares", TakeStrings(sources.application.shares)},
         {"adCalls", adCalls},
+        {"adServices", sources.adServices ? json(sources.adServices) : json(nullptr)},
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };
+    if (const FocusNavigator* focus = FocusNavigator::Find(world)) {
+        const SceneObject* focused = focus->GetFocused();
+        dump["focus"] = {{"name", focused ? json(focused->GetName()) : json(nullptr)}, {"shown", focus->IsShown()}};
+    }
+    const SettingsScreen* settingsScreen = SettingsScreen::Find(world);
+    dump["active"]["pnlSettings"] = settingsScreen && settingsScreen->IsOpen();
+    dump.update(Settings(world));
     json stars = json::array();
     for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});
     dump["gameData"]["dicLevelInfo"] = stars;

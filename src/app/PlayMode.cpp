@@ -11,6 +11,7 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/PlayAds.h"
 #include "app/PlayFrame.h"
 #include "app/PlayRecorder.h"
 #include "app/ScriptParser.h"
@@ -18,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
-#include "platform/ads/SimulatedAds.h"
+#include "platform/ads/AdServices.h"
 #include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlApplication.h"
@@ -126,7 +127,8 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     World& world = session.GetWorld();
     application.SetLog(&world.GetLog());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
-    auto ads = std::make_unique<SimulatedAds>(world);
+    application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
+    const std::unique_ptr<AdServices> ads = MakePlayAds(world, usedFiles, folder);
     world.SetAds(ads.get());
     PlayRecorder recorder(session, usedFiles, folder);
     session.Begin();
@@ -148,11 +150,11 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
 
-    // The scene goes before the ad services it uses; a battle under way is kept as it stood.
+    // The scene goes before the ad services it uses (they go when `ads` does); a battle
+    // under way is kept as it stood.
     session.End();
     recorder.Finish();
     world.SetAds(nullptr);
-    ads.reset();
     return options.screenshot && !saved ? 1 : 0;
 }
 

@@ -110,9 +110,10 @@ private:
         if (const auto* pointer = std::get_if<PointerEvent>(&input))
             return std::string("queue pointer ") + PhaseName(pointer->phase) + " " + ShortestFloatText(pointer->position.x) +
                    " " + ShortestFloatText(pointer->position.y);
-        const std::optional<std::string> name = ScriptNameOfKey(std::get<Key>(input));
-        if (!name) return std::nullopt;
-        return "queue key " + *name;
+        const Key key = std::get<Key>(input);
+        if (const std::optional<std::string> name = ScriptNameOfKey(key)) return "queue key " + *name;
+        if (const std::optional<std::string> name = PadNameOfKey(key)) return "queue pad " + *name;
+        return std::nullopt;
     }
 
     bool IsGivenBack(const Item& item) const {
@@ -165,8 +166,13 @@ private:
             return true;
         }
         if (inputs.size() == 1 && std::holds_alternative<Key>(inputs.front())) {
-            if (const std::optional<std::string> name = ScriptNameOfKey(std::get<Key>(inputs.front()))) {
+            const Key key = std::get<Key>(inputs.front());
+            if (const std::optional<std::string> name = ScriptNameOfKey(key)) {
                 out_ << "key " << *name << "\n";
+                return true;
+            }
+            if (const std::optional<std::string> name = PadNameOfKey(key)) {
+                out_ << "pad " << *name << "\n";
                 return true;
             }
         }

@@ -19,10 +19,10 @@
 #include "app/JsonLine.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "menus/GameKeys.h"
 #include "platform/CitedInput.h"
+#include "platform/TapPoint.h"
 #include "platform/World.h"
 
 namespace sg {
@@ -182,7 +182,7 @@ using Error = std::string&;
 constexpr bool kEvent = false;      // a zero-length event frame: nothing once the game has quit
 constexpr bool kAfterQuit = true;   // moves time or prints: runs after a quit as well
 
-const std::array<ScriptCommandRow, 16> kCommands{{
+const std::array<ScriptCommandRow, 17> kCommands{{
     {"click", OneArgument, kEvent,
      [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
     {"tap",
@@ -253,15 +253,21 @@ const std::array<ScriptCommandRow, 16> kCommands{{
              if (w.size() != 2) return std::string("queue key needs one key");
              return KeyName(w[1]);
          }
-         return std::string("queue needs pointer down|drag|up X Y, or key NAME");
+         if (!w.empty() && w[0] == "pad") {
+             if (w.size() != 2 || !KeyFromPadName(w[1])) return "queue pad needs a button (buttons: " + ScriptPadNames() + ")";
+             return std::nullopt;
+         }
+         return std::string("queue needs pointer down|drag|up X Y, key NAME or pad NAME");
      },
      kEvent,
      [](Runner r, Command c, Error) {
          World& world = r.GetGame().GetWorld();
          if (c.words[0] == "pointer")
              world.QueuePointer({*PhaseFromName(c.words[1]), {std::stof(c.words[2]), std::stof(c.words[3])}});
-         else
+         else if (c.words[0] == "key")
              world.QueueKey(*KeyFromScriptName(c.words[1]));
+         else
+             world.QueueKey(*KeyFromPadName(c.words[1]));
          return true;
      }},
     {"dispatch", NoArguments, kEvent,
@@ -277,6 +283,18 @@ const std::array<ScriptCommandRow, 16> kCommands{{
      kEvent,
      [](Runner r, Command c, Error) {
          r.GetGame().PressKey(*KeyFromScriptName(c.words[0]));
+         return true;
+     }},
+    {"pad",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (!KeyFromPadName(c.words[0]))
+             return "unknown pad button " + CiteInput(c.words[0]) + " (buttons: " + ScriptPadNames() + ")";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         r.GetGame().PressKey(*KeyFromPadName(c.words[0]));
          return true;
      }},
     {"ad",
@@ -304,6 +322,10 @@ const std::array<ScriptCommandRow, 16> kCommands{{
      kEvent,
      [](Runner r, Command c, Error e) {
          HeadlessHarness& harness = r.GetGame().GetHarness();
+         if (harness.IsAdFree()) {
+             e = "ads are off in this game's settings: the ad-free services take no ad events";
+             return false;
+         }
          bool applied = false;
          r.GetGame().EventFrame([&] { applied = harness.GetAds().Apply(c.rest, e); });
          return applied;
@@ -355,7 +377,8 @@ const std::array<ScriptCommandRow, 16> kCommands{{
          HeadlessGame& game = r.GetGame();
          HeadlessHarness& harness = game.GetHarness();
          DumpSources sources{game.GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
-                             [&harness] { return harness.TakeAdCalls(); }};
+                             [&harness] { return harness.TakeAdCalls(); },
+                             harness.IsAdFree() ? "ad-free" : "scripted"};
          r.GetOut() << JsonLine(DumpState(sources)) << "\n";
          return true;
      }},

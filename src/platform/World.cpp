@@ -267,11 +267,13 @@ void World::RunFixedStep() {
 
 void World::QueuePointer(PointerEvent event) {
     if (tap_) tap_->OnInput(event);
+    if (event.phase == PointerPhase::Down) input_.NoteUsed(InputDevice::Pointer);
     pendingPointer_.push_back(event);
 }
 
 void World::QueueKey(Key key) {
     if (tap_) tap_->OnInput(key);
+    input_.NoteUsed(InputDevice::Keys);
     if (key == Key::Back) {
         input_.PressBack(time_.GetScale() > 0.0f);
         return;

@@ -9,6 +9,7 @@
 #include "battle/CanvasUI.h"
 #include "battle/StarRule.h"
 #include "platform/WorldTap.h"
+#include "platform/ads/AdFreeAds.h"
 #include "platform/ads/ScriptedAds.h"
 #include "platform/ads/SimulatedAds.h"
 #include "replay/GameChecksum.h"
@@ -91,7 +92,7 @@ ReplayPlayer::ReplayPlayer(ReplayFile replay, std::vector<Item> items)
             giveBack_ = true;
             break;
         case AdServicesKind::Simulated: services_ = std::make_unique<SimulatedAds>(world); break;
-        case AdServicesKind::AdFree: break;
+        case AdServicesKind::AdFree: services_ = std::make_unique<AdFreeAds>(world); break;
     }
     if (services_) {
         tap_ = std::make_unique<AdServicesTap>(*services_, static_cast<AdTapListener&>(*this));

@@ -10,6 +10,7 @@
 #include "persistence/SaveFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
+#include "platform/ads/AdFreeAds.h"
 #include "platform/ads/ScriptedAds.h"
 #include "platform/ads/SimulatedAds.h"
 #include "replay/GameChecksum.h"
@@ -21,11 +22,13 @@ AdServicesKind KindOf(const AdServices* services) {
     if (const auto* tap = dynamic_cast<const AdServicesTap*>(services)) return KindOf(&tap->GetInner());
     if (dynamic_cast<const ScriptedAds*>(services)) return AdServicesKind::Scripted;
     if (dynamic_cast<const SimulatedAds*>(services)) return AdServicesKind::Simulated;
+    if (dynamic_cast<const AdFreeAds*>(services)) return AdServicesKind::AdFree;
     return AdServicesKind::None;
 }
 
 const std::vector<const char*>& SessionFileNames() {
-    static const std::vector<const char*> names{SaveFiles::kGameFileName, SaveFiles::kAdsFileName};
+    static const std::vector<const char*> names{SaveFiles::kGameFileName, SaveFiles::kAdsFileName,
+                                                SaveFiles::kSettingsFileName};
     return names;
 }
 

@@ -29,7 +29,7 @@ enum Op : std::uint8_t {
 enum AdFields : std::uint8_t { kOwn = 1, kSlot = 2, kText = 4, kValue = 8, kAmount = 16 };
 
 constexpr std::size_t kMaxAdText = 4096;
-constexpr auto kLastKey = Key::FullScreen;
+constexpr int kKeys = kKeyCount;
 constexpr auto kLastPhase = PointerPhase::Up;
 
 std::uint32_t BitsOf(float value) {
@@ -136,7 +136,7 @@ Expected<std::vector<Item>> ReadStream(std::span<const std::uint8_t> bytes) {
             }
             case kKey: {
                 const std::uint8_t key = in.U8();
-                if (key > static_cast<std::uint8_t>(kLastKey)) in.Fail("unknown key " + std::to_string(key));
+                if (key >= kKeys) in.Fail("unknown key " + std::to_string(key));
                 items.emplace_back(InputItem{static_cast<Key>(key)});
                 break;
             }

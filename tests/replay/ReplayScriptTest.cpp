@@ -56,7 +56,8 @@ TEST(ReplayScript, EndsInTheStateTheReplayEndsIn) {
     ASSERT_TRUE(player->MatchesRecording());
     HeadlessGame& replayed = player->GetGame();
     HeadlessHarness& harness = replayed.GetHarness();
-    DumpSources sources{replayed.GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(), {}};
+    DumpSources sources{replayed.GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(), {},
+                        NameOf(replay.ads)};
     const nlohmann::json expected = StateOf(nlohmann::json::parse(DumpState(sources).dump()));
 
     // The script's, in a folder of the recorded saves.
