@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/GameSession.h"
+#include "app/ScreenOverlay.h"
 #include "platform/World.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -21,15 +22,25 @@ PlayFrame::PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& se
       start_(clock.Now()),
       last_(start_) {}
 
+void PlayFrame::SetOverlay(ScreenOverlay* overlay, std::function<void()> update) {
+    overlay_ = overlay;
+    updateOverlay_ = std::move(update);
+}
+
 bool PlayFrame::Run() {
     World& world = session_.GetWorld();
+    World* overlay = overlay_ ? &overlay_->GetWorld() : nullptr;
     start_ = clock_.Sample();
-    if (!window_.PumpEvents(world)) return false;
+    if (!window_.PumpEvents(world, overlay)) return false;
     if (window_.TakeTexturesLost()) renderer_.OnTexturesLost();
     world.RunFrame(start_.ticks - last_.ticks);
     last_ = start_;
     session_.NoteQuit();
-    renderer_.Draw(world, notice_());
+    if (overlay_) {
+        if (updateOverlay_) updateOverlay_();
+        overlay_->Dispatch();
+    }
+    renderer_.Draw(world, notice_(), overlay);
     return true;
 }
 

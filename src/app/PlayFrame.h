@@ -12,6 +12,7 @@ namespace sg {
 
 class GameSession;
 class SceneRenderer;
+class ScreenOverlay;
 class SdlWindow;
 
 class PlayFrame {
@@ -20,6 +21,10 @@ public:
     // `clock` is the world's: it is read once as each frame begins.
     PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, FrameClock& clock,
               std::function<std::string_view()> notice);
+
+    // The window's own controls over the game: presses on them go to them, `update`
+    // runs after each of the game's frames, and they are drawn over it.
+    void SetOverlay(ScreenOverlay* overlay, std::function<void()> update);
 
     // Runs one frame and draws it, without presenting it; false, with nothing run, once
     // the window has been closed.
@@ -33,6 +38,8 @@ private:
     GameSession& session_;
     FrameClock& clock_;
     std::function<std::string_view()> notice_;
+    ScreenOverlay* overlay_ = nullptr;
+    std::function<void()> updateOverlay_;
     Timestamp start_;
     Timestamp last_;
 };

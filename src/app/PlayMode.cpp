@@ -8,12 +8,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/PlayAds.h"
 #include "app/PlayFrame.h"
 #include "app/PlayRecorder.h"
+#include "app/ReplayTool.h"
+#include "app/ReplayViewer.h"
+#include "app/ScreenOverlay.h"
+#include "app/WatchButton.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -90,6 +95,27 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
 }
 
+std::unique_ptr<ReplayViewer> OpenViewer(const replay::ReplayFile& replay, const Clock& wall, Log& log) {
+    auto player = replay::ReplayPlayer::Open(replay);
+    if (!player) {
+        log.Warning("REPLAY: the battle cannot be watched (" + player.Error() + ")");
+        return nullptr;
+    }
+    return std::make_unique<ReplayViewer>(std::move(player).Value(), wall);
+}
+
+// `--replay FILE`: the replay alone in the window, until its viewer is closed.
+int RunWatch(std::unique_ptr<replay::ReplayPlayer> player, Screen& screen) {
+    SteadyClock steady;
+    ReplayViewer viewer(std::move(player), steady);
+    for (;;) {
+        const Timestamp frameStart = steady.Now();
+        if (!viewer.Run(*screen.window, *screen.renderer)) return 0;
+        screen.window->Present();
+        screen.window->WaitForRefresh(steady, frameStart);
+    }
+}
+
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
     const std::string folder = PlayDataFolder(options.dataDir, problem).value_or("");
@@ -136,16 +162,32 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
     PlayFrame play(*screen.window, *screen.renderer, session, clock, [&application] { return application.GetNotice(); });
+    // WATCH on a result box plays the battle just played; the game waits meanwhile.
+    ScreenOverlay overlay;
+    std::unique_ptr<ReplayViewer> viewer;
+    bool watchAsked = false;
+    WatchButton watch(overlay, [&watchAsked] { watchAsked = true; });
+    play.SetOverlay(&overlay, [&] { watch.Update(session, recorder.GetLastBattle().has_value()); });
     for (int frame = 1;; ++frame) {
-        if (!play.Run()) break;
-        if (frame == framesToCapture) {
-            captured = true;
-            saved = SaveScreenshot(screen, *options.screenshot);
-            break;
+        const Timestamp frameStart = steady.Now();
+        if (viewer) {
+            if (!viewer->Run(*screen.window, *screen.renderer)) {
+                if (viewer->IsWindowClosed()) break;
+                viewer.reset();
+                continue;
+            }
+        } else {
+            if (!play.Run()) break;
+            if (frame == framesToCapture) {
+                captured = true;
+                saved = SaveScreenshot(screen, *options.screenshot);
+                break;
+            }
         }
+        if (std::exchange(watchAsked, false)) viewer = OpenViewer(*recorder.GetLastBattle(), steady, world.GetLog());
         screen.window->Present();
         if (session.HasQuit()) break;
-        screen.window->WaitForRefresh(steady, play.GetStart());
+        screen.window->WaitForRefresh(steady, frameStart);
     }
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
@@ -174,6 +216,18 @@ int RunPlay(const PlayOptions& options) {
                   << " (Debian's package fonts-dejavu-core has it)\n";
         return 1;
     }
+    // A replay that cannot be watched is said before any window opens.
+    std::unique_ptr<replay::ReplayPlayer> watched;
+    if (options.replay) {
+        Expected<replay::ReplayFile> read = ReadReplayFile(*options.replay);
+        auto player = read ? replay::ReplayPlayer::Open(std::move(read).Value())
+                           : Expected<std::unique_ptr<replay::ReplayPlayer>>(Failure{read.Error()});
+        if (!player) {
+            std::cerr << "error: " << player.Error() << "\n";
+            return 2;
+        }
+        watched = std::move(player).Value();
+    }
     if (const std::optional<std::string> missing = SdlWindow::FindMissingDisplay()) return SayNoDisplay(*missing);
 
     StartComposingSounds();  // while the window opens
@@ -183,7 +237,9 @@ int RunPlay(const PlayOptions& options) {
     if (!screen.window) return SayNoDisplay(error);
     screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile, GetSceneFigureStyle());
 
-    const int code = options.script ? RunScriptInWindow(options, screen) : RunLive(options, screen);
+    const int code = watched         ? RunWatch(std::move(watched), screen)
+                     : options.script ? RunScriptInWindow(options, screen)
+                                      : RunLive(options, screen);
     screen.renderer.reset();
     screen.window.reset();
     ShutDownSdl();

@@ -246,7 +246,10 @@ bool ReplayPlayer::MatchesRecording() const {
 }
 
 void ReplayPlayer::TallyLanes() {
+    if (!game_->GetSession().HasCanvasUI()) return;
     const CanvasUI& ui = game_->GetCanvasUI();
+    // What the end of a battle takes off the field is no defender lost.
+    if (ui.warType == EWarType::Pause || ui.isWin || ui.isLost) return;
     std::map<const void*, int> onField;
     for (const Ref<Warrior>& warrior : ui.warriors) {
         if (!warrior) continue;

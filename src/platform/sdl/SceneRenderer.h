@@ -33,8 +33,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
-    // One frame, without presenting it. `notice` (may be empty) lies over everything.
-    void Draw(const World& world, std::string_view notice);
+    // One frame, without presenting it. The UI of `overlay` (a window's own controls)
+    // lies over the world's, and `notice` (may be empty) over everything.
+    void Draw(const World& world, std::string_view notice, const World* overlay = nullptr);
 
     // The window's textures were lost (a device reset): the backdrop, the figures and
     // the labels are drawn anew.

@@ -10,6 +10,7 @@
 
 #include "AppIcon.h"
 #include "BuildSettings.h"
+#include "platform/PointerRouter.h"
 #include "platform/World.h"
 
 namespace sg {
@@ -97,7 +98,7 @@ void SdlWindow::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool SdlWindow::PumpEvents(World& world) {
+bool SdlWindow::PumpEvents(World& world, World* overlay) {
     bool open = true;
     const Timestamp now = world.Now();
     std::vector<Key> padKeys;
@@ -119,7 +120,12 @@ bool SdlWindow::PumpEvents(World& world) {
             if (key && (!event.key.repeat || IsArrowKey(*key))) world.QueueKey(*key);
             continue;
         }
-        if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
+        if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) {
+            if (pointer->phase == PointerPhase::Down)
+                pressOnOverlay_ = overlay && overlay->GetPointerRouter().HitTest(pointer->position);
+            (pressOnOverlay_ && overlay ? *overlay : world).QueuePointer(*pointer);
+            if (pointer->phase == PointerPhase::Up) pressOnOverlay_ = false;
+        }
     }
     pads_.Repeat(now, padKeys);
     for (Key key : padKeys) world.QueueKey(key);

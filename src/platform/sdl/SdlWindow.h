@@ -37,7 +37,9 @@ public:
 
     // Hands the pending events to the world as keys, pad buttons and pointer events.
     // Returns false once the window has been closed.
-    bool PumpEvents(World& world);
+    // A press that begins on what takes the pointer in `overlay` (the window's own
+    // controls) goes there, with its drags and its release, and never to the world.
+    bool PumpEvents(World& world, World* overlay = nullptr);
     // Drops the pending events, keeping the window answering while something else
     // (a script) drives the game.
     void DiscardEvents();
@@ -61,6 +63,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     PointerState pointer_;
+    bool pressOnOverlay_ = false;
     PadInput pads_;
     bool texturesLost_ = false;
 };
