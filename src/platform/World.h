@@ -118,6 +118,7 @@ public:
     // Sees every input and frame from now on (none: nothing does); the tap outlives
     // its use here.
     void SetTap(WorldTap* tap) noexcept { tap_ = tap; }
+    [[nodiscard]] WorldTap* GetTap() const noexcept { return tap_; }
     // One component's FixedStep alone, outside any frame (no Starts, no animators, no
     // destructions): for tests that step a single unit by hand.
     void RunFixedStepOf(Component& component) { component.FixedStep(); }
