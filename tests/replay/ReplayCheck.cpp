@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "platform/ads/VideoAdNetwork.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplayStream.h"
 
 namespace sg::replay {
 
@@ -79,6 +81,29 @@ std::vector<std::string> ReplayBattles(const std::vector<ReplayFile>& battles) {
     std::vector<std::string> problems;
     for (const auto& [key, games_battles] : games) ReplayGame(games_battles, problems);
     return problems;
+}
+
+BattleTally TallyBattles(const std::vector<ReplayFile>& battles) {
+    BattleTally tally;
+    for (const ReplayFile& battle : battles) {
+        const Expected<std::vector<Item>> items = ReadStream(battle.stream);
+        if (!items) continue;
+        std::uint64_t frame = 0;
+        for (const Item& item : items.Value()) {
+            if (std::holds_alternative<FrameItem>(item) || std::holds_alternative<EventFrameItem>(item)) ++frame;
+            if (frame <= battle.battle.startFrame + 1) continue;
+            if (const auto* input = std::get_if<InputItem>(&item)) {
+                const Key* key = std::get_if<Key>(&input->input);
+                tally.pauseKeys += key && *key == Key::Pause;
+                tally.removeKeys += key && *key == Key::Remove;
+            } else if (const auto* ad = std::get_if<AdItem>(&item)) {
+                tally.rewards += ad->ad.what == AdTapItem::What::RewardedRewarded ||
+                                 (ad->ad.what == AdTapItem::What::VideoFinished &&
+                                  ad->ad.value == static_cast<std::int32_t>(VideoAdOutcome::Finished));
+            }
+        }
+    }
+    return tally;
 }
 
 }  // namespace sg::replay

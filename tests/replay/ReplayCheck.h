@@ -14,4 +14,14 @@ namespace sg::replay {
 // What went wrong, one line per battle; empty when every battle replayed as recorded.
 [[nodiscard]] std::vector<std::string> ReplayBattles(const std::vector<ReplayFile>& battles);
 
+// What the battles' recordings hold between their first and last frames, to tell that
+// the checked battles were paused, had defenders removed and were paid by ads.
+struct BattleTally {
+    int pauseKeys = 0;   // P, or a controller's Start
+    int removeKeys = 0;  // R, or a controller's Y
+    int rewards = 0;     // rewarded videos watched to the end, of either network
+    int focusChanges = 0;
+};
+[[nodiscard]] BattleTally TallyBattles(const std::vector<ReplayFile>& battles);
+
 }  // namespace sg::replay

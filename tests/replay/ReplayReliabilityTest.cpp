@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every battle of the monkey's walks and of the bot's runs, recorded and replayed,
-// ends as it was played.
+// ends as it was played; the monkey's battles among them are paused, have defenders
+// removed and ads watched for rewards.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,6 +37,12 @@ TEST_P(MonkeyReplays, EveryBattleEndsAsPlayed) {
     std::printf("monkey seed %u: %zu battles, %lld restarts\n", options.seed, recorded.battles.size(),
                 static_cast<long long>(report.restarts));
     EXPECT_FALSE(recorded.battles.empty());
+    const BattleTally tally = TallyBattles(recorded.battles);
+    std::printf("in them: %d pause keys, %d remove keys, %d rewards, %d focus changes\n", tally.pauseKeys,
+                tally.removeKeys, tally.rewards, tally.focusChanges);
+    EXPECT_GT(tally.pauseKeys, 0);  // the battles checked were paused, had defenders removed and ads watched
+    EXPECT_GT(tally.removeKeys, 0);
+    EXPECT_GT(tally.rewards, 0);
     ExpectReplaysMatch(recorded.battles);
 }
 
