@@ -5,6 +5,8 @@
 #include "app/GameSession.h"
 #include "app/ScreenOverlay.h"
 #include "battle/CanvasUI.h"
+#include "menus/GiftPanelCode.h"
+#include "platform/PointerRouter.h"
 
 namespace sg {
 
@@ -12,6 +14,17 @@ namespace {
 // Under the result box's answer, clear of it.
 constexpr Vector2 kCentre{640.0f, 590.0f};
 constexpr Vector2 kSize{230.0f, 64.0f};
+
+// Whether a press at the button's place would reach the box or nothing of the game's:
+// an ad shown over the box (an interstitial after a battle) covers the button too.
+bool ReachesBox(GameSession& session, const SceneObject& box) {
+    const SceneObject* hit = session.GetWorld().GetPointerRouter().HitTest(kCentre);
+    if (!hit) return true;
+    for (; hit; hit = hit->GetParent())
+        if (hit == &box) return true;
+    return false;
+}
+
 }  // namespace
 
 WatchButton::WatchButton(ScreenOverlay& overlay, std::function<void()> onWatch) {
@@ -20,11 +33,12 @@ WatchButton::WatchButton(ScreenOverlay& overlay, std::function<void()> onWatch) 
     button_->SetActive(false);
 }
 
-void WatchButton::Update(const GameSession& session, bool replayReady) {
+void WatchButton::Update(GameSession& session, bool replayReady) {
     bool shown = false;
     if (replayReady && session.HasCanvasUI()) {
-        const std::optional<EMessageType> message = session.GetCanvasUI().GetShownMessage();
-        shown = message == EMessageType::WIN || message == EMessageType::LOST;
+        const CanvasUI& ui = session.GetCanvasUI();
+        const std::optional<EMessageType> message = ui.GetShownMessage();
+        shown = (message == EMessageType::WIN || message == EMessageType::LOST) && ReachesBox(session, ui.pnlMessage->GetObject());
     }
     if (button_->IsActive() != shown) button_->SetActive(shown);
 }

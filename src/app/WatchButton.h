@@ -18,8 +18,9 @@ class WatchButton {
 public:
     WatchButton(ScreenOverlay& overlay, std::function<void()> onWatch);
 
-    // Shows it over a battle's result box when `replayReady`, and hides it otherwise.
-    void Update(const GameSession& session, bool replayReady);
+    // Shows it over a battle's result box when `replayReady` and nothing covers the
+    // box, and hides it otherwise.
+    void Update(GameSession& session, bool replayReady);
     [[nodiscard]] bool IsShown() const;
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Watching a replay: the pace of its frames (the lead-in at once, then as the real
-// time owes them at 1x, 2x or 4x, none while paused), and WATCH over a result box.
+// time owes them at 1x, 2x or 4x, none while paused), and WATCH over a result box
+// that nothing covers.
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
@@ -11,6 +12,7 @@
 #include "battle/CanvasUI.h"
 #include "menus/GiftPanelCode.h"
 #include "platform/PointerRouter.h"
+#include "platform/UI.h"
 #include "replay/ReplayRecorder.h"
 
 namespace sg {
@@ -72,7 +74,7 @@ TEST(ReplayPace, StaysAtTheEndAndSaysHowTheBattleEnded) {
     EXPECT_NE(pace.Describe().find(replay::NameOf(player->GetReplay().battle.end)), std::string::npos) << pace.Describe();
 }
 
-TEST(WatchButton, ShowsOverAResultBoxWhileAReplayIsAtHand) {
+TEST(WatchButton, ShowsOverAnUncoveredResultBoxWhileAReplayIsAtHand) {
     const auto player = BotBattle();
     player->RunToEnd();
     GameSession& session = player->GetGame().GetSession();
@@ -91,6 +93,20 @@ TEST(WatchButton, ShowsOverAResultBoxWhileAReplayIsAtHand) {
     overlay.GetWorld().QueuePointer({PointerPhase::Up, centre});
     overlay.Dispatch();
     EXPECT_EQ(watched, 1);
+
+    // An ad over the box (the interstitial after a battle) covers the button's place too.
+    World& world = session.GetWorld();
+    SceneObject& ad = world.CreateObject("coveringAd");
+    ad.Add<Canvas>().order = 50;
+    SceneObject& screen = world.CreateObject("coveringAdScreen", &ad);
+    screen.GetTransform().SetPosition({640.0f, 360.0f, 0.0f});
+    screen.Add<UIRect>().size = {1280.0f, 720.0f};
+    screen.Add<Panel>().blocksPointer = true;
+    watch.Update(session, true);
+    EXPECT_FALSE(watch.IsShown());
+    ad.SetActive(false);
+    watch.Update(session, true);
+    EXPECT_TRUE(watch.IsShown());
 
     session.GetCanvasUI().pnlMessage->GetObject().SetActive(false);
     watch.Update(session, true);
