@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/console.h>
 
