@@ -250,6 +250,9 @@ json DumpState(DumpSources& sources) {
         {"adCalls", adCalls},
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
+        {"playTime", static_cast<double>(world.GetPlayClock().Now().ticks) / static_cast<double>(kTicksPerSecond)},
+        {"speed", world.GetPlayClock().GetRate()},
+        {"audioPaused", world.GetAudio().IsPaused()},
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };

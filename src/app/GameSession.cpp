@@ -24,6 +24,7 @@ void GameSession::End() {
     canvasUI_ = nullptr;
     world_.GetApplication().ClearQuit();
     world_.GetAudio().SetMuted(false);
+    world_.GetAudio().SetPaused(false);
     CanvasUI::ResetProcessState();
     quit_ = false;
 }

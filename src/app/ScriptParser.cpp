@@ -45,7 +45,7 @@ std::string Trim(const std::string& text) {
 }
 
 const std::set<std::string>& KeyNames() {
-    static const std::set<std::string> names{"back", "1", "2", "3", "4", "5", "6", "7", "8", "P", "M", "Enter"};
+    static const std::set<std::string> names{"back", "escape", "1", "2", "3", "4", "5", "6", "7", "8", "P", "M", "Enter", "F"};
     return names;
 }
 
@@ -89,7 +89,12 @@ std::optional<std::string> Check(const ScriptCommand& command) {
     }
     if (name == "key") {
         if (auto e = count(1)) return e;
-        if (!KeyNames().count(w[0])) return "unknown key " + CiteInput(w[0]) + " (keys: back, 1 to 8, P, M, Enter)";
+        if (!KeyNames().count(w[0])) return "unknown key " + CiteInput(w[0]) + " (keys: back, escape, 1 to 8, P, M, Enter, F)";
+        return std::nullopt;
+    }
+    if (name == "focus") {
+        if (auto e = count(1)) return e;
+        if (w[0] != "lost" && w[0] != "gained") return "focus needs lost or gained";
         return std::nullopt;
     }
     if (name == "set") {

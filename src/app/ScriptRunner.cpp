@@ -24,6 +24,8 @@ constexpr std::int64_t kFrameTicks = kTicksPerSecond / 60;
 
 std::optional<Key> KeyFromName(const std::string& name) {
     if (name == "back") return Key::Back;
+    if (name == "escape") return Key::Escape;
+    if (name == "F") return Key::DoubleSpeed;
     if (name == "P") return Key::Pause;
     if (name == "M") return Key::Mute;
     if (name == "Enter") return Key::Enter;
@@ -153,6 +155,11 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     if (name == "tapmushroom") return TapMushroom(error);
     if (name == "key") {
         game_->PressKey(*KeyFromName(w[0]));
+        return true;
+    }
+    if (name == "focus") {
+        const bool hasFocus = w[0] == "gained";
+        game_->EventFrame([&] { game_->GetWorld().QueueFocus(hasFocus); });
         return true;
     }
     if (name == "set") {

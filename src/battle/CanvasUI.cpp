@@ -47,7 +47,7 @@ void CanvasUI::Start() {
         isFirst = false;
         activeLevel = gameData.highestFinishedLevel + 1;
     }
-    dateTimeCreateWarrior = GetWorld().Now();
+    dateTimeCreateWarrior = GetWorld().GetPlayClock().Now();
 
     listButtonS.clear();
     for (const DefenderEntry& entry : DefenderCatalogue())
@@ -135,7 +135,12 @@ void CanvasUI::StartBattle(EWarType mode) {
         cannons.emplace_back(copy);
     }
 
-    GetWorld().GetTime().SetScale(1.0f);
+    World& world = GetWorld();
+    world.GetTime().SetScale(1.0f);
+    // A battle begins on a running play clock at its own pace, and its first wave comes
+    // the plan's wait after this moment, not after the time spent in the menus.
+    world.GetPlayClock().Reset();
+    dateTimeCreateWarrior = world.GetPlayClock().Now();
     LockAllButtonS();
 
     if (mode == EWarType::Campaing) {

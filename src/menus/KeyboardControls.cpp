@@ -3,6 +3,7 @@
 #include "menus/KeyboardControls.h"
 
 #include "battle/ButtonS.h"
+#include "menus/BattleSpeed.h"
 #include "battle/CanvasUI.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
@@ -33,6 +34,10 @@ void KeyboardControls::OnKeyDown(Key key) {
             return;
         case Key::Mute: ToggleMute(); return;
         case Key::Enter: AnswerMessage(); return;
+        case Key::Escape: Escape(); return;
+        case Key::DoubleSpeed:
+            if (battleSpeed) battleSpeed->Toggle();
+            return;
         case Key::Back:
         case Key::FullScreen: return;
     }
@@ -48,6 +53,12 @@ void KeyboardControls::AnswerMessage() {
     if (!canvasUI || !canvasUI->pnlMessage || !canvasUI->pnlMessage->GetObject().IsActive()) return;
     const Ref<Button>& yes = canvasUI->btYesMessage;
     Press(yes && yes->GetObject().IsActive() ? yes : canvasUI->btYesOnlyMessage);
+}
+
+void KeyboardControls::Escape() {
+    if (pauseMenu && pauseMenu->TakeEscape()) return;
+    World& world = GetWorld();
+    world.GetInput().PressBack(world.GetTime().GetScale() > 0.0f);
 }
 
 void KeyboardControls::ToggleMute() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes,
-// Enter answers the message box. The back key is the tick's, and the window handles
-// full screen itself.
+// Enter answers the message box, F runs a battle at double speed, Escape pauses a
+// running battle and is the back key elsewhere. The back key is the tick's, and the
+// window handles full screen itself.
 //
 // A key that stands for a button presses it as a click at its centre would: only
 // when the button is shown and nothing covers it, so a key never reaches what the
@@ -14,6 +15,7 @@
 
 namespace sg {
 
+class BattleSpeed;
 class CanvasUI;
 class PauseMenu;
 
@@ -26,6 +28,7 @@ public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
     Ref<PauseMenu> pauseMenu;
+    Ref<BattleSpeed> battleSpeed;
 
     void OnKeyDown(Key key);
 
@@ -33,6 +36,7 @@ private:
     void ChooseShopSlot(int index);  // the slot's place in the controller's `buttons`
     void AnswerMessage();            // with the confirming button: "YES", "RATE" or "OK"
     void ToggleMute();
+    void Escape();
     void Press(const Ref<Button>& button);
 };
 

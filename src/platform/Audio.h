@@ -51,9 +51,14 @@ public:
     virtual void Forget(const AudioSource& source) { Stop(source); }  // the source is gone
     virtual void SetMuted(bool muted) { muted_ = muted; }
     [[nodiscard]] bool IsMuted() const noexcept { return muted_; }
+    // What plays stops where it is and goes on from there when resumed; a clip started
+    // meanwhile is heard at once.
+    virtual void SetPaused(bool paused) { paused_ = paused; }
+    [[nodiscard]] bool IsPaused() const noexcept { return paused_; }
 
 private:
     bool muted_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace sg

@@ -9,7 +9,12 @@
 
 namespace sg {
 
-enum class Key { Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen };
+// Back is the phone's back key; Escape the desktop's, which is the back key but for a
+// running battle, where it pauses.
+enum class Key {
+    Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen, Escape,
+    DoubleSpeed
+};
 
 class Input {
 public:
@@ -22,6 +27,9 @@ public:
 
     // Other keys act in the frame in which they go down, with the UI events.
     Event<Key> onKeyDown;
+    // The window lost the player's attention (false: focus gone, minimised, the app in
+    // the background) or got it back (true); raised with the UI events.
+    Event<bool> onFocusChange;
 
     // Engine side.
     void BeginFixedStep() {
@@ -32,6 +40,7 @@ public:
     void DropPendingBack() { backPending_ = false; }
     void Reset() {
         onKeyDown.Clear();
+        onFocusChange.Clear();
         backPending_ = backVisible_ = false;
     }
 

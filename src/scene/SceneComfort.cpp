@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Player comfort: the pause button and its "PAUSED" overlay, the hint strip over the
-// field, the "KEYS" button of the main screen with its list, and the components that
-// drive them.
+// Player comfort: the pause button and its "PAUSED" overlay, the "2×" button, the hint
+// strip over the field, the "KEYS" button of the main screen with its list, and the
+// components that drive them.
 //
 // The overlay lies over every screen and the message box; it steps aside while a box
 // is open, so the exit question asked from it can be answered.
@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "battle/CanvasUI.h"
+#include "menus/BattleSpeed.h"
 #include "menus/FirstLevelHints.h"
 #include "menus/KeyboardControls.h"
 #include "menus/PauseMenu.h"
@@ -30,6 +31,8 @@ constexpr Vector2 kScreenCentre{640.0f, 360.0f};
 constexpr Vector2 kScreenSize{1280.0f, 720.0f};
 constexpr Vector2 kPauseButtonCentre{848.0f, layout::kHudHeight * 0.5f};  // between wave bar and video
 constexpr Vector2 kPauseButtonSize{96.0f, 60.0f};
+constexpr Vector2 kSpeedButtonCentre{350.0f, layout::kHudHeight * 0.5f};  // between count and wave bar
+constexpr Vector2 kSpeedButtonSize{96.0f, 60.0f};
 constexpr Vector2 kHintCentre{640.0f, 548.0f};  // under the lowest lane, over the shop strip
 constexpr Vector2 kHintSize{820.0f, 52.0f};
 constexpr Vector2 kKeysButtonCentre{1180.0f, 48.0f};
@@ -54,12 +57,13 @@ struct KeyLine {
 };
 
 // What the keyboard does, in the order a newcomer needs it.
-constexpr std::array<KeyLine, 7> kKeyLines{{
+constexpr std::array<KeyLine, 8> kKeyLines{{
     {"Mouse", "tap a square to place a defender, a mushroom to collect it"},
     {"1 - 8", "choose a defender in the shop strip, left to right"},
     {"P", "pause and resume the battle"},
+    {"F", "double speed on and off"},
     {"Enter", "answer a message with YES or OK"},
-    {"Esc", "close a message; with none open, leave the game"},
+    {"Esc", "pause a battle; elsewhere close a message, or leave"},
     {"M", "sound off and on"},
     {"F11", "full screen on and off"},
 }};
@@ -87,9 +91,20 @@ void BuildPauseOverlay(SceneBuild& build, PauseMenu& pause) {
                                     kDarkText);
     pause.btPauseExit = MakeBoldButton(overlay, "btPauseExit", {640.0f, 470.0f}, {300.0f, 80.0f}, kSecondary, "EXIT",
                                        32.0f, kWhite);
-    MakeText(overlay, "lblPausedKeys", {640.0f, 545.0f}, {900.0f, 30.0f}, "P resumes too", 20.0f, kSoftText);
+    MakeText(overlay, "lblPausedKeys", {640.0f, 545.0f}, {900.0f, 30.0f}, "P or Esc resumes too", 20.0f, kSoftText);
     overlay.SetActive(false);
     pause.pnlPause = overlay;
+}
+
+void BuildSpeedButton(CanvasUI& canvasUI, BattleSpeed& speed) {
+    Button& button = MakeBoldButton(*canvasUI.pnlGame, "btSpeed", kSpeedButtonCentre, kSpeedButtonSize, kBattleButton,
+                                    "2\u00d7", 26.0f, kWhite);
+    // Lit: a gold frame while the battle runs at double speed.
+    Image& lit = MakeImage(button.GetObject(), "imgSpeedOn", kSpeedButtonCentre, kSpeedButtonSize + Vector2{8.0f, 8.0f},
+                           MakeSprite("speedOn", SpriteShape::Frame, kPrimary, kInk));
+    lit.GetObject().SetActive(false);
+    speed.btSpeed = button;
+    speed.imgSpeedOn = lit;
 }
 
 void BuildHint(CanvasUI& canvasUI, FirstLevelHints& hints) {
@@ -113,7 +128,7 @@ void BuildKeys(CanvasUI& canvasUI) {
     MakeImage(list, "keysCard", kScreenCentre, {900.0f, 560.0f}, MakeSprite("keysCard", SpriteShape::Rectangle, kCard));
     MakeText(list, "lblKeysTitle", {640.0f, 130.0f}, {800.0f, 56.0f}, "KEYS", 44.0f, kCream).bold = true;
     constexpr float kFirstLineY = 200.0f;
-    constexpr float kLinePitch = 50.0f;
+    constexpr float kLinePitch = 46.0f;
     for (std::size_t i = 0; i < kKeyLines.size(); ++i) {
         const float y = kFirstLineY + kLinePitch * static_cast<float>(i);
         const std::string id = "keysLine" + std::to_string(i + 1);
@@ -145,12 +160,17 @@ void BuildComfort(SceneBuild& build) {
     KeyboardControls& keys = world.CreateObject("keyboardControls").Add<KeyboardControls>();
     keys.canvasUI = canvasUI;
     keys.pauseMenu = pause;
+    BattleSpeed& speed = world.CreateObject(BattleSpeed::kObjectName).Add<BattleSpeed>();
+    speed.canvasUI = canvasUI;
+    speed.pauseMenu = pause;
+    keys.battleSpeed = speed;
     FirstLevelHints& hints = world.CreateObject(FirstLevelHints::kObjectName).Add<FirstLevelHints>();
     hints.canvasUI = canvasUI;
     hints.pauseMenu = pause;
 
     if (canvasUI.pnlGame) {
         pause.btPause = BuildPauseButton(canvasUI);
+        BuildSpeedButton(canvasUI, speed);
         BuildHint(canvasUI, hints);
     }
     BuildPauseOverlay(build, pause);

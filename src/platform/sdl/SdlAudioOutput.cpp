@@ -126,6 +126,15 @@ void SdlAudioOutput::Forget(const AudioSource& source) {
     if (open_) Release(source);
 }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+    AudioOutput::SetPaused(paused);
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlAudioOutput::SetMuted(bool muted) {
     AudioOutput::SetMuted(muted);
     for (const auto& [source, voice] : voices_) ApplyVolume(voice);

@@ -25,6 +25,7 @@ public:
     void Stop(const AudioSource& source) override;
     void Forget(const AudioSource& source) override;
     void SetMuted(bool muted) override;
+    void SetPaused(bool paused) override;
 
     [[nodiscard]] bool IsOpen() const noexcept { return open_; }
     [[nodiscard]] const std::string& GetProblem() const noexcept { return problem_; }

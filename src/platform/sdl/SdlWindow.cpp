@@ -107,6 +107,10 @@ bool SdlWindow::PumpEvents(World& world) {
             open = false;
             continue;
         }
+        if (const std::optional<bool> focus = MapFocus(event)) {
+            world.QueueFocus(*focus);
+            continue;
+        }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             texturesLost_ = true;
             continue;
