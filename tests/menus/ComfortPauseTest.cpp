@@ -143,9 +143,9 @@ TEST(PauseMenu, AMinuteOfPauseCostsNothingAndNothingFallsDueAfterIt) {
     f.ui->countMushroom = 1000;
     f.world.Seconds(1.0);
     Warrior& worker = f.Place(f.ui->btIndianGirl, 0);  // its mushroom is due at 31 s
-    Warrior& barrel = f.Place(f.ui->btBarrel, 4);
+    const Ref<Warrior> barrel(f.Place(f.ui->btBarrel, 4));
     f.world.Seconds(26.5);
-    barrel.fireEffect->SetActive(true);  // lit: it explodes 3 s after its next step
+    barrel->fireEffect->SetActive(true);  // lit: it explodes 3 s after its next step
     f.world.Seconds(0.5);
     EnemyS& enemy = f.world->Copy(*f.ui->creatureSlug);
     enemy.GetTransform().SetPosition(f.ui->cubeSCreateWarriors[0]->GetTransform().GetPosition());
@@ -163,13 +163,13 @@ TEST(PauseMenu, AMinuteOfPauseCostsNothingAndNothingFallsDueAfterIt) {
     f.world.Steps(1);
     // Each was due during the minute on the wall clock; none is on the play clock.
     EXPECT_FALSE(worker.mushroomS->GetObject().IsActive());
-    EXPECT_FALSE(barrel.GetObject().IsDestroyed());
+    EXPECT_TRUE(barrel);
     EXPECT_TRUE(enemy.simpleBarEnergy->GetObject().IsActive());
     EXPECT_EQ(f.ui->waveCount, 0.0f);
 
     f.world.Seconds(3.0);
     EXPECT_TRUE(worker.mushroomS->GetObject().IsActive());
-    EXPECT_TRUE(barrel.GetObject().IsDestroyed());
+    EXPECT_FALSE(barrel);  // exploded
     EXPECT_FALSE(enemy.simpleBarEnergy->GetObject().IsActive());
     EXPECT_EQ(f.ui->waveCount, 1.0f);
 }
