@@ -64,6 +64,22 @@ void ScriptRunner::RunFrames(int count, std::int64_t ticksEach) {
     }
 }
 
+void ScriptRunner::RunSteps(std::int64_t count) {
+    // Each frame holds one fixed step at any whole time scale: at double speed frames of
+    // half the length, so every step reads the play clock as it would at 1x.
+    for (std::int64_t left = count * Time::kStepTicks; left > 0;) {
+        const float scale = game_->GetWorld().GetTime().GetScale();
+        const auto whole = static_cast<std::int64_t>(scale);
+        std::int64_t ticks = Time::kStepTicks;
+        if (whole >= 1 && static_cast<float>(whole) == scale && Time::kStepTicks % whole == 0)
+            ticks = Time::kStepTicks / whole;
+        ticks = std::min(ticks, left);
+        if (!game_->Frame(ticks)) return;  // after a quit no frame runs any more
+        if (options_.afterFrame) options_.afterFrame(game_->GetWorld());
+        left -= ticks;
+    }
+}
+
 bool ScriptRunner::ClickButton(const std::string& name, std::string& error) {
     HeadlessHarness& harness = game_->GetHarness();
     // Copies (cannon buttons) may share a name with their template: take a shown one.
@@ -137,7 +153,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
         return true;
     }
     if (name == "step") {
-        RunFrames(static_cast<int>(std::stoll(w[0])), Time::kStepTicks);
+        RunSteps(std::stoll(w[0]));
         return true;
     }
     if (name == "wait") {

@@ -38,6 +38,7 @@ public:
 private:
     bool Execute(const ScriptCommand& command, std::string& error);
     void RunFrames(int count, std::int64_t ticksEach);
+    void RunSteps(std::int64_t count);  // that many fixed steps' worth of wall-clock time
     bool ClickButton(const std::string& name, std::string& error);
     bool TapCell(int row, int column, std::string& error);
     bool TapMushroom(std::string& error);

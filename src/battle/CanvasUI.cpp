@@ -174,6 +174,11 @@ void CanvasUI::StartBattle(EWarType mode) {
 
 void CanvasUI::StopBattle() {
     warType = EWarType::Pause;
+    // Double speed is the battle's own: the menus keep the pace they had before it.
+    if (PlayClock& play = GetWorld().GetPlayClock(); play.GetRate() != 1) {
+        if (GetWorld().GetTime().GetScale() > 0.0f) GetWorld().GetTime().SetScale(1.0f);
+        play.SetRate(1);
+    }
     RemoveEnemies();
     RemoveWarriors();
     ClosePanels();
