@@ -48,6 +48,11 @@ void CanvasUI::Start() {
         activeLevel = gameData.highestFinishedLevel + 1;
     }
     dateTimeCreateWarrior = GetWorld().GetPlayClock().Now();
+    // Whatever is copied while a battle runs is that battle's, but for cannons: they stay
+    // until the next battle re-makes them.
+    GetWorld().onCopied.Subscribe([self = Ref<CanvasUI>(this)](SceneObject& copy) {
+        if (self && self->warType != EWarType::Pause && !copy.Get<Cannon>()) self->battleMade_.Note(copy);
+    });
 
     listButtonS.clear();
     for (const DefenderEntry& entry : DefenderCatalogue())
@@ -181,6 +186,7 @@ void CanvasUI::StopBattle() {
     }
     RemoveEnemies();
     RemoveWarriors();
+    battleMade_.DestroyAll(GetWorld());  // arrows, bodies, balls, blasts, flashes
     ClosePanels();
     ShowMainPanel();
 }

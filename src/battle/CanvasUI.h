@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleMade.h"
 #include "battle/GameEnums.h"
 #include "persistence/AdsData.h"
 #include "persistence/GameData.h"
@@ -259,6 +260,7 @@ private:
     void TellSaveTrouble();
 
     std::shared_ptr<SaveFiles> saveFiles_;
+    BattleMade battleMade_;  // what the running battle has made, for StopBattle to remove
 };
 
 }  // namespace sg

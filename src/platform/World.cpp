@@ -97,6 +97,7 @@ SceneObject& World::Copy(const SceneObject& original) {
     copy->transform_.SetPositionAndRotation(original.GetTransform().GetPosition(), original.GetTransform().GetRotation());
     copy->origin_ = Ref<SceneObject>(const_cast<SceneObject*>(&original));
     ChangeTree();  // the copied flags were set directly, past SetActive
+    onCopied.Raise(*copy);
     return *copy;
 }
 
@@ -158,6 +159,7 @@ void World::ClearScene() {
     pendingKeys_.clear();
     pendingFocus_.clear();
     input_.Reset();
+    onCopied.Clear();
     pointerRouter_ = std::make_unique<PointerRouter>(*this);
     accumulatorTicks_ = 0.0;
     time_.SetScale(1.0f);

@@ -24,6 +24,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/Event.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -94,6 +95,8 @@ public:
     SceneObject& Copy(const SceneObject& original);
     template <class T>
     T& Copy(const T& originalComponent);  // copies its object; returns the matching component
+    // Raised with the root of every copy, once its references point into it.
+    Event<SceneObject&> onCopied;
     void Destroy(SceneObject& object);
     void Destroy(SceneObject& object, double seconds);  // after that much game time
     [[nodiscard]] SceneObject* FindObject(std::string_view name) const;  // first live match
