@@ -117,13 +117,26 @@ void CanvasUI::FixedStep() {
     UpdateLoadingPanel();
     if (warType != EWarType::Pause) CreateEnemy();
     if (GetWorld().GetInput().GetBackKeyDown()) {
-        // The back key closes an open box without running its handlers; with no box
-        // open it leaves the game.
-        if (pnlMessage && pnlMessage->GetObject().IsActive())
+        // The back key closes an open box without running its handlers, but a won or
+        // lost battle's box only by its button: without it the battle would stand frozen
+        // behind nothing. With no box open it leaves the game, once this step's units
+        // have run: a breach in this very step shows its LOST box instead.
+        if (!pnlMessage || !pnlMessage->GetObject().IsActive())
+            quitAfterStep_ = true;
+        else if (!IsResultShown())
             pnlMessage->GetObject().SetActive(false);
-        else
-            GetWorld().GetApplication().Quit();
     }
+}
+
+void CanvasUI::FrameStep() {
+    if (!quitAfterStep_) return;
+    quitAfterStep_ = false;
+    if (!IsResultShown()) GetWorld().GetApplication().Quit();
+}
+
+bool CanvasUI::IsResultShown() const {
+    return pnlMessage && pnlMessage->GetObject().IsActive() &&
+           (messageType == EMessageType::WIN || messageType == EMessageType::LOST);
 }
 
 // ---------------------------------------------------------------- battle

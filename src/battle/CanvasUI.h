@@ -64,6 +64,7 @@ private:
     friend class Behaviour<CanvasUI>;  // the base sees which hooks are filled
     void Start() override;      // start-up
     void FixedStep() override;  // the tick
+    void FrameStep() override;  // the back key's quit, after the steps of the frame
 
 public:
     // --- Scene-wired fields and state, in declaration order ---
@@ -252,6 +253,7 @@ private:
     void AttachButtonHandlers();
     void SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warriorTemplate);
     bool CheckVictory();  // true when the battle has just been won
+    [[nodiscard]] bool IsResultShown() const;  // the WIN or LOST box is open
     void PlaceOnCell(CubeS& cell);
     void CollectMushroom(MushroomS& mushroom, Vector2 screenPosition);
     void PlayIncorrect();
@@ -261,6 +263,7 @@ private:
 
     std::shared_ptr<SaveFiles> saveFiles_;
     BattleMade battleMade_;  // what the running battle has made, for StopBattle to remove
+    bool quitAfterStep_ = false;  // the back key asked to leave the game
 };
 
 }  // namespace sg
