@@ -2,10 +2,10 @@
 // Building the dump: the game's own names for everything it shows.
 #include "app/Dump.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "ads/AdsScript.h"
+#include "app/FloatText.h"
 #include "app/GameSession.h"
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
@@ -33,12 +33,7 @@ namespace sg {
 
 using json = nlohmann::ordered_json;
 
-json FloatJson(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
+json FloatJson(float value) { return std::strtod(ShortestFloatText(value).c_str(), nullptr); }
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/PlayFrame.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -28,7 +29,7 @@
 namespace sg {
 namespace {
 
-constexpr const char* kGameName = "Shroomguard";  // the window's title and the data folder's name
+constexpr const char* kGameName = "Shroomguard";  // the window's title
 
 int SayNoDisplay(const std::string& why) {
     std::cerr << "shroomguard: cannot open a window: " << why
@@ -65,7 +66,7 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     parsed.commands.push_back(
         ScriptCommand{lastLine + 1, "wait", {std::to_string(options.frames / 60.0)}, std::to_string(options.frames / 60.0)});
 
-    PosixFileSystem files;
+    FileSystem& files = SystemFileSystem();
     std::string problem;
     const FolderLock lock = OpenDataFolder(files, *options.dataDir, std::cerr, problem);
     if (!lock.IsHeld()) {
@@ -89,12 +90,12 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
 
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
-    std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
-    PosixFileSystem files;
+    const std::string folder = PlayDataFolder(options.dataDir, problem).value_or("");
+    FileSystem& files = SystemFileSystem();
     FileSystem* usedFiles = &files;
     FolderLock lock;
     if (folder.empty()) {
-        std::cerr << "shroomguard: no data folder for the saves (SDL: " << problem
+        std::cerr << "shroomguard: no data folder for the saves (" << problem
                   << "); progress is not kept: pass --data-dir DIR\n";
         usedFiles = nullptr;
     } else {
@@ -129,15 +130,9 @@ int RunLive(const PlayOptions& options, Screen& screen) {
 
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
-    Timestamp last = clock.Now();
+    PlayFrame play(*screen.window, *screen.renderer, session, clock, [&application] { return application.GetNotice(); });
     for (int frame = 1;; ++frame) {
-        const Timestamp start = clock.Now();
-        if (!screen.window->PumpEvents(world)) break;
-        if (screen.window->TakeTexturesLost()) screen.renderer->OnTexturesLost();
-        world.RunFrame(start.ticks - last.ticks);
-        last = start;
-        session.NoteQuit();
-        screen.renderer->Draw(world, application.GetNotice());
+        if (!play.Run()) break;
         if (frame == framesToCapture) {
             captured = true;
             saved = SaveScreenshot(screen, *options.screenshot);
@@ -145,7 +140,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         }
         screen.window->Present();
         if (session.HasQuit()) break;
-        screen.window->WaitForRefresh(clock, start);
+        screen.window->WaitForRefresh(clock, play.GetStart());
     }
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);

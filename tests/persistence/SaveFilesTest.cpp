@@ -13,6 +13,7 @@
 #include "common/FailingFileSystem.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/Log.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 namespace {

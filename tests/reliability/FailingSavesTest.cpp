@@ -14,10 +14,10 @@
 #include "common/FailingFileSystem.h"
 #include "menus/BtLevel.h"
 #include "persistence/SaveFiles.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "reliability/LongRunGame.h"
 #include "reliability/Invariants.h"
 

@@ -20,8 +20,8 @@
 
 #include "app/SaveTools.h"
 #include "app/ScriptRunner.h"
-#include "platform/FileSystem.h"
 #include "platform/headless/ScratchFolder.h"
+#include "platform/posix/PosixFileSystem.h"
 
 using nlohmann::json;
 

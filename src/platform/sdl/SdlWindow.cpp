@@ -169,19 +169,6 @@ void SdlWindow::WaitForRefresh(const Clock& clock, Timestamp frameStart) const {
     if (left > kTicksPerSecond / 500) SDL_Delay(static_cast<Uint32>((left * 1000) / kTicksPerSecond));
 }
 
-// No organisation folder: the program's data sits in one folder named after it.
-std::string GetPreferenceFolder(const std::string& name, std::string& problem) {
-    char* path = SDL_GetPrefPath("", name.c_str());
-    if (!path) {
-        problem = SDL_GetError();
-        return {};
-    }
-    std::string folder(path);
-    SDL_free(path);
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-    return folder;
-}
-
 void ShowErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }

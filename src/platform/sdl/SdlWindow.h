@@ -63,10 +63,6 @@ private:
     bool texturesLost_ = false;
 };
 
-// The folder that SDL chooses for the private data of the program `name`, without a
-// trailing slash; empty if there is none, and `problem` says why.
-[[nodiscard]] std::string GetPreferenceFolder(const std::string& name, std::string& problem);
-
 // A box that tells the player why the game cannot go on, before any window is open.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
