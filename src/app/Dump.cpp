@@ -18,6 +18,7 @@
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/ShopFeedback.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
@@ -117,6 +118,15 @@ json ShopNames(const CanvasUI& ui, Ref<Image> ButtonS::*image) {
     return names;
 }
 
+// The shop buttons dimmed as too dear, by name.
+json Dimmed(const CanvasUI& ui, const ShopFeedback* feedback) {
+    json names = json::array();
+    if (!feedback) return names;
+    for (std::size_t i = 0; i < ui.buttons.size(); ++i)
+        if (ui.buttons[i] && ui.buttons[i]->bt && feedback->IsDimmed(i)) names.push_back(ui.buttons[i]->bt->GetObject().GetName());
+    return names;
+}
+
 json Message(const CanvasUI& ui) {
     const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
     const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
@@ -206,6 +216,7 @@ json DumpState(DumpSources& sources) {
 
     const Warrior* selected = ui.selectedWarrior.Get();
     const PauseMenu* pause = PauseMenu::Find(world);
+    const ShopFeedback* feedback = ShopFeedback::Find(world);
     const FirstLevelHints* hints = FirstLevelHints::Find(world);
     const std::optional<std::string> hint = hints ? hints->GetShownHint() : std::nullopt;
     const std::optional<std::string> notice = ui.saveNotice ? ui.saveNotice->GetShownText() : std::nullopt;
@@ -223,6 +234,8 @@ json DumpState(DumpSources& sources) {
         {"selectedWarrior", selected ? json(std::string(ToString(selected->warriorType))) : json(nullptr)},
         {"checked", ShopNames(ui, &ButtonS::imgChk)},
         {"locked", ShopNames(ui, &ButtonS::imgLock)},
+        {"dimmed", Dimmed(ui, feedback)},
+        {"counterFlash", feedback && feedback->IsFlashing()},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
         {"waitTime", ui.waitTime},

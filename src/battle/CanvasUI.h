@@ -168,6 +168,9 @@ public:
     ListLock enemiesLock;
     ListLock warriorsLock;
 
+    // The not-allowed sound is played: a kind chosen or a placement tried too dear.
+    Event<> onPurchaseRefused;
+
     // --- Battle lifecycle ---
     void StartBattle(EWarType mode);
     void StopBattle();

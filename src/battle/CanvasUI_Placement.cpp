@@ -55,6 +55,7 @@ void CanvasUI::AddMushroom(int count) {
 }
 
 void CanvasUI::PlayIncorrect() {
+    onPurchaseRefused.Raise();
     if (!audioSource) return;
     audioSource->Stop();
     audioSource->clip = clipIncorrect;
