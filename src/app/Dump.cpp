@@ -8,12 +8,14 @@
 #include "app/FloatText.h"
 #include "app/GameSession.h"
 #include "battle/ButtonS.h"
+#include "battle/CubeS.h"
 #include "battle/CanvasUI.h"
 #include "battle/SimpleBarWave.h"
 #include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
+#include "menus/CellHighlight.h"
 #include "menus/FirstLevelHints.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
@@ -127,6 +129,13 @@ json Dimmed(const CanvasUI& ui, const ShopFeedback* feedback) {
     return names;
 }
 
+// The framed cell under the pointer, by its scene name, and whether a tap would place.
+json Highlight(const CellHighlight* highlight) {
+    const CubeS* cell = highlight ? highlight->GetCell() : nullptr;
+    if (!cell) return nullptr;
+    return {{"cell", cell->GetObject().GetName()}, {"free", cell->IsFree()}};
+}
+
 json Message(const CanvasUI& ui) {
     const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
     const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
@@ -236,6 +245,7 @@ json DumpState(DumpSources& sources) {
         {"locked", ShopNames(ui, &ButtonS::imgLock)},
         {"dimmed", Dimmed(ui, feedback)},
         {"counterFlash", feedback && feedback->IsFlashing()},
+        {"highlight", Highlight(CellHighlight::Find(world))},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
         {"waitTime", ui.waitTime},

@@ -66,10 +66,18 @@ std::optional<std::string> Check(const ScriptCommand& command) {
         }
         return std::nullopt;
     }
-    if (name == "tapcell") {
+    if (name == "hover") {
         if (auto e = count(2)) return e;
-        if (!IsInt(w[0]) || std::stoll(w[0]) < 1 || std::stoll(w[0]) > 5) return "tapcell needs a row from 1 to 5";
-        if (!IsInt(w[1]) || std::stoll(w[1]) < 0 || std::stoll(w[1]) > 8) return "tapcell needs a column from 0 to 8";
+        for (const std::string& word : w) {
+            const std::optional<float> value = ParseNumber<float>(word);
+            if (!value || std::abs(*value) > kMaxTapPoints) return "hover needs two numbers X Y from -1000000 to 1000000";
+        }
+        return std::nullopt;
+    }
+    if (name == "tapcell" || name == "hovercell") {
+        if (auto e = count(2)) return e;
+        if (!IsInt(w[0]) || std::stoll(w[0]) < 1 || std::stoll(w[0]) > 5) return name + " needs a row from 1 to 5";
+        if (!IsInt(w[1]) || std::stoll(w[1]) < 0 || std::stoll(w[1]) > 8) return name + " needs a column from 0 to 8";
         return std::nullopt;
     }
     if (name == "tapmushroom" || name == "dump" || name == "restart") return count(0);

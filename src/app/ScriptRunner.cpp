@@ -103,6 +103,10 @@ bool ScriptRunner::ClickButton(const std::string& name, std::string& error) {
     return true;
 }
 
+void ScriptRunner::Hover(Vector2 point) {
+    game_->EventFrame([&] { game_->GetWorld().GetInput().SetPointerPosition(point); });
+}
+
 bool ScriptRunner::TapCell(int row, int column, std::string& error) {
     const SceneObject* cell = game_->FindCell(row, column);
     if (!cell) {
@@ -168,6 +172,19 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
         return true;
     }
     if (name == "tapcell") return TapCell(std::stoi(w[0]), std::stoi(w[1]), error);
+    if (name == "hover") {
+        Hover({std::stof(w[0]), std::stof(w[1])});
+        return true;
+    }
+    if (name == "hovercell") {
+        const std::optional<Vector2> point = game_->CellPoint(std::stoi(w[0]), std::stoi(w[1]));
+        if (!point) {
+            error = "row " + w[0] + " has no cell " + w[1] + " in front of the camera";
+            return false;
+        }
+        Hover(*point);
+        return true;
+    }
     if (name == "tapmushroom") return TapMushroom(error);
     if (name == "key") {
         game_->PressKey(*KeyFromName(w[0]));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ScriptParser.h"
+#include "platform/Math.h"
 
 namespace sg {
 
@@ -41,6 +42,7 @@ private:
     void RunSteps(std::int64_t count);  // that many fixed steps' worth of wall-clock time
     bool ClickButton(const std::string& name, std::string& error);
     bool TapCell(int row, int column, std::string& error);
+    void Hover(Vector2 point);  // the pointer moves there, pressing nothing
     bool TapMushroom(std::string& error);
 
     ScriptOptions options_;

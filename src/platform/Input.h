@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Math.h"
 
 namespace sg {
 
@@ -31,6 +33,11 @@ public:
     // the background) or got it back (true); raised with the UI events.
     Event<bool> onFocusChange;
 
+    // Where the pointer is over the screen, pressed or not (a mouse that hovers, a finger
+    // that is down), in logical points; none once it has left the window or lifted.
+    [[nodiscard]] std::optional<Vector2> GetPointerPosition() const noexcept { return pointerPosition_; }
+    void SetPointerPosition(std::optional<Vector2> position) noexcept { pointerPosition_ = position; }
+
     // Engine side.
     void BeginFixedStep() {
         backVisible_ = backPending_;
@@ -42,11 +49,13 @@ public:
         onKeyDown.Clear();
         onFocusChange.Clear();
         backPending_ = backVisible_ = false;
+        pointerPosition_.reset();
     }
 
 private:
     bool backPending_ = false;
     bool backVisible_ = false;
+    std::optional<Vector2> pointerPosition_;
 };
 
 }  // namespace sg

@@ -44,6 +44,7 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildBattleScreen(build);
     BuildMenus(build);
     BuildComfort(build);
+    BuildGuide(build);
     BuildCannons(build);
     BuildAds(build);
     BuildSaveNotice(build);

@@ -85,6 +85,8 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
         {"clock nan", "clock needs a number of seconds"},
         {"tapcell 0 3", "tapcell needs a row from 1 to 5"},
         {"tapcell 2 9", "tapcell needs a column from 0 to 8"},
+        {"hovercell 6 0", "hovercell needs a row from 1 to 5"},
+        {"hover 1 nowhere", "hover needs two numbers X Y from -1000000 to 1000000"},
         {"key Q", "unknown key Q (keys: back, escape, 1 to 8, P, M, Enter, F)"},
         {"focus away", "focus needs lost or gained"},
         {"focus", "focus takes 1 argument"},

@@ -63,6 +63,22 @@ std::optional<bool> MapFocus(const SDL_Event& event) {
     }
 }
 
+std::optional<std::optional<Vector2>> MapPointerPosition(const SDL_Event& event) {
+    using Position = std::optional<Vector2>;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return Position(MousePoint(event.motion.x, event.motion.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION: return Position(FingerPoint(event.tfinger));
+        case SDL_FINGERUP: return Position();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) return Position();
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
 std::optional<PointerEvent> MapPointer(const SDL_Event& event, PointerState& state) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

@@ -126,6 +126,7 @@ bool SdlWindow::PumpEvents(World& world) {
             }
             continue;
         }
+        if (const auto position = MapPointerPosition(event)) world.GetInput().SetPointerPosition(*position);
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
     }
     return open;
