@@ -21,6 +21,7 @@
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
 #include "menus/ShopFeedback.h"
+#include "menus/WaveNotice.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
@@ -136,6 +137,13 @@ json Highlight(const CellHighlight* highlight) {
     return {{"cell", cell->GetObject().GetName()}, {"free", cell->IsFree()}};
 }
 
+// What the wave bar tells besides its fill: the countdown or the final wave's banner.
+json WaveNoticeShown(const WaveNotice* notice) {
+    if (!notice) return nullptr;
+    if (const std::optional<std::string> countdown = notice->GetCountdown()) return *countdown;
+    return notice->IsFinalWaveShown() ? json("FINAL WAVE") : json(nullptr);
+}
+
 json Message(const CanvasUI& ui) {
     const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
     const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
@@ -246,6 +254,7 @@ json DumpState(DumpSources& sources) {
         {"dimmed", Dimmed(ui, feedback)},
         {"counterFlash", feedback && feedback->IsFlashing()},
         {"highlight", Highlight(CellHighlight::Find(world))},
+        {"waveNotice", WaveNoticeShown(WaveNotice::Find(world))},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
         {"waitTime", ui.waitTime},

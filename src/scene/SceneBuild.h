@@ -25,7 +25,7 @@ void BuildUnits(SceneBuild& build);         // SceneUnits.cpp: creature and defe
 void BuildBattleScreen(SceneBuild& build);  // SceneBattleScreen.cpp: pnlGame, pnlBase, shop strip
 void BuildMenus(SceneBuild& build);         // SceneMenus.cpp: main, levels, shop, message box, loading
 void BuildComfort(SceneBuild& build);       // SceneComfort.cpp: pause, hints, the list of keys
-void BuildGuide(SceneBuild& build);         // SceneGuide.cpp: the cell under the pointer
+void BuildGuide(SceneBuild& build);         // SceneGuide.cpp: the cell under the pointer, wave notices
 void BuildCannons(SceneBuild& build);       // SceneCannons.cpp: cannon templates, ball, video button
 void BuildAds(SceneBuild& build);           // SceneAds.cpp: the advertising adapter
 void BuildSaveNotice(SceneBuild& build);    // SceneSaveNotice.cpp: the line that says saves fail

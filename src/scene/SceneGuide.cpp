@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// What guides a player through a battle: the frame on the cell under the pointer.
+// What guides a player through a battle: the frame on the cell under the pointer, the
+// countdown to the first wave and the final wave's banner.
 #include <string>
 
 #include "battle/CanvasUI.h"
 #include "menus/CellHighlight.h"
+#include "menus/WaveNotice.h"
+#include "platform/UI.h"
+#include "scene/SceneUi.h"
 #include "platform/Model.h"
 #include "platform/World.h"
 #include "scene/SceneBuild.h"
@@ -32,6 +36,29 @@ Model& BuildCellFrame(SceneBuild& build) {
     return model;
 }
 
+constexpr Color kCream{1.0f, 0.93f, 0.74f, 1.0f};
+constexpr Color kGold{1.0f, 0.80f, 0.16f, 1.0f};
+constexpr Color kBacking{0.08f, 0.06f, 0.04f, 0.72f};
+
+void BuildWaveNotice(SceneBuild& build, WaveNotice& notice) {
+    SceneObject& game = *build.canvasUI.pnlGame;
+    // Under the wave bar, over the trees at the field's far side.
+    SceneObject& countdown = MakePanel(game, "pnlCountdown", {600.0f, 106.0f}, {300.0f, 34.0f}, {0, 0, 0, 0}, false);
+    MakeImage(countdown, "imgCountdown", {600.0f, 106.0f}, {300.0f, 34.0f},
+              MakeSprite("countdown", SpriteShape::RoundedRectangle, kBacking, {0, 0, 0, 0}));
+    Text& label = MakeText(countdown, "lblCountdown", {600.0f, 106.0f}, {290.0f, 30.0f}, "", 20.0f, kCream);
+    label.bold = true;
+    notice.lblCountdown = label;
+
+    // Across the middle of the field; it takes no pointer, so taps go through it.
+    SceneObject& banner = MakePanel(game, "pnlFinalWave", {640.0f, 330.0f}, {1280.0f, 110.0f}, {0, 0, 0, 0}, false);
+    MakeImage(banner, "imgFinalWave", {640.0f, 330.0f}, {1280.0f, 110.0f},
+              MakeSprite("finalWave", SpriteShape::Rectangle, kBacking));
+    MakeText(banner, "lblFinalWave", {640.0f, 330.0f}, {1000.0f, 90.0f}, "FINAL WAVE", 64.0f, kGold).bold = true;
+    banner.SetActive(false);
+    notice.pnlFinalWave = banner;
+}
+
 }  // namespace
 
 void BuildGuide(SceneBuild& build) {
@@ -41,6 +68,10 @@ void BuildGuide(SceneBuild& build) {
     highlight.frame = BuildCellFrame(build);
     if (canvasUI.pnlGame)
         if (SceneObject* field = canvasUI.pnlGame->FindChild("fieldArea")) highlight.fieldArea = field->Get<PointerArea>();
+
+    WaveNotice& notice = build.world.CreateObject(WaveNotice::kObjectName).Add<WaveNotice>();
+    notice.canvasUI = canvasUI;
+    if (canvasUI.pnlGame) BuildWaveNotice(build, notice);
 }
 
 }  // namespace sg
