@@ -55,15 +55,6 @@ json CaptionIfShown(const Ref<Button>& button) {
     return caption ? json(caption->text) : json("");
 }
 
-template <class Fn>
-void ForEachObject(const std::vector<SceneObject*>& objects, Fn&& fn) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed()) continue;
-        fn(*object);
-        ForEachObject(object->GetChildren(), fn);
-    }
-}
-
 // The controller's field of the creature's template.
 std::string CreatureName(const CanvasUI& ui, const EnemyS& enemy) {
     const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
@@ -182,7 +173,7 @@ json LevelMap(const CanvasUI& ui) {
         for (const Ref<Image>& star : {level->imgStar1, level->imgStar2, level->imgStar3})
             if (star && star->GetObject().IsActive() && star->sprite && star->sprite == level->spriteStar) ++stars;
         buttons.push_back({{"label", level->txt ? json(level->txt->text) : json(nullptr)},
-                           {"locked", level->imgLock && level->imgLock->GetObject().IsActive()},
+                           {"locked", level->IsLocked()},
                            {"stars", stars}});
     }
     return {{"page", ui.currentPageIndex}, {"buttons", buttons}};
@@ -216,7 +207,7 @@ json DumpState(DumpSources& sources) {
 
     json mushrooms = json::array();
     json projectiles = json::array();
-    ForEachObject(world.GetRoots(), [&](SceneObject& object) {
+    ForEachInTree(world.GetRoots(), [&](SceneObject& object) {
         if (!object.IsActiveInTree()) return;
         const Vector3 p = object.GetTransform().GetPosition();
         if (object.Get<MushroomS>()) mushrooms.push_back({{"x", FloatJson(p.x)}, {"z", FloatJson(p.z)}});

@@ -12,18 +12,6 @@
 
 namespace sg {
 
-namespace {
-
-void CollectShownMushrooms(const std::vector<SceneObject*>& objects, std::vector<SceneObject*>& found) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed() || !object->IsActive()) continue;
-        if (object->Get<MushroomS>()) found.push_back(object);
-        CollectShownMushrooms(object->GetChildren(), found);
-    }
-}
-
-}  // namespace
-
 HeadlessGame::HeadlessGame(HeadlessOptions options) : harness_(std::move(options)), session_(harness_.GetWorld()) {}
 
 HeadlessGame::~HeadlessGame() {
@@ -106,7 +94,11 @@ std::optional<Vector2> HeadlessGame::CellPoint(int row, int column) const {
 
 std::vector<SceneObject*> HeadlessGame::ShownMushrooms() const {
     std::vector<SceneObject*> found;
-    CollectShownMushrooms(GetWorld().GetRoots(), found);
+    ForEachInTree(GetWorld().GetRoots(), [&](SceneObject& object) {
+        if (!object.IsActive()) return TreeWalk::SkipChildren;
+        if (object.Get<MushroomS>()) found.push_back(&object);
+        return TreeWalk::Descend;
+    });
     return found;
 }
 

@@ -3,7 +3,6 @@
 #include "app/PageState.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,26 +27,22 @@ json PointJson(Vector2 point) { return json::array({point.x, point.y}); }
 // Every button a tap at its centre would reach now, by name.
 json ReachableButtons(World& world) {
     json buttons = json::object();
-    std::function<void(const std::vector<SceneObject*>&)> visit = [&](const std::vector<SceneObject*>& objects) {
-        for (SceneObject* object : objects) {
-            if (object->IsDestroyed() || !object->IsActiveInTree()) continue;
-            if (object->Get<Button>()) {
-                const Vector3 centre = object->GetTransform().GetPosition();
-                if (world.GetPointerRouter().HitTest({centre.x, centre.y}) == object)
-                    buttons[object->GetName()] = PointJson({centre.x, centre.y});
-            }
-            visit(object->GetChildren());
+    ForEachInTree(world.GetRoots(), [&](SceneObject& object) {
+        if (!object.IsActiveInTree()) return TreeWalk::SkipChildren;
+        if (object.Get<Button>()) {
+            const Vector3 centre = object.GetTransform().GetPosition();
+            if (world.GetPointerRouter().HitTest({centre.x, centre.y}) == &object)
+                buttons[object.GetName()] = PointJson({centre.x, centre.y});
         }
-    };
-    visit(world.GetRoots());
+        return TreeWalk::Descend;
+    });
     return buttons;
 }
 
 // The tap point of every cell, by row (1..5 as rows 0..4) and column (0 nearest the spawn side).
 json CellPoints(World& world, const CanvasUI& ui) {
     json rows = json::array();
-    for (const std::vector<Ref<SceneObject>>* row :
-         {&ui.allCubes1, &ui.allCubes2, &ui.allCubes3, &ui.allCubes4, &ui.allCubes5}) {
+    for (const CanvasUI::LaneRow* row : ui.GetLaneRows()) {
         std::vector<SceneObject*> cells;
         for (const Ref<SceneObject>& object : *row)
             if (object && object->Get<CubeS>()) cells.push_back(object.Get());

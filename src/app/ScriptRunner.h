@@ -2,6 +2,7 @@
 // Runs a scenario script against a headless game on the virtual clock.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "app/ScriptParser.h"
-#include "platform/Math.h"
 
 namespace sg {
 
@@ -36,14 +36,16 @@ public:
 
     [[nodiscard]] GameSession& GetSession();
 
+    // --- What the commands act on (ScriptCommands.cpp) ---
+    [[nodiscard]] HeadlessGame& GetGame() noexcept { return *game_; }
+    [[nodiscard]] std::ostream& GetOut() noexcept { return out_; }
+    // Frames of `ticksEach`, each followed by the afterFrame call; none after a quit.
+    void RunFrames(int count, std::int64_t ticksEach);
+    // That many fixed steps' worth of wall-clock time, in frames of one fixed step each.
+    void RunSteps(std::int64_t count);
+
 private:
     bool Execute(const ScriptCommand& command, std::string& error);
-    void RunFrames(int count, std::int64_t ticksEach);
-    void RunSteps(std::int64_t count);  // that many fixed steps' worth of wall-clock time
-    bool ClickButton(const std::string& name, std::string& error);
-    bool TapCell(int row, int column, std::string& error);
-    void Hover(Vector2 point);  // the pointer moves there, pressing nothing
-    bool TapMushroom(std::string& error);
 
     ScriptOptions options_;
     std::ostream& out_;

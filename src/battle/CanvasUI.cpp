@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdPacing.h"
 #include "ads/AdsScript.h"
 #include "battle/ButtonS.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/StarRule.h"
 #include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "menus/BtLevel.h"
@@ -24,8 +26,7 @@ namespace sg {
 namespace {
 constexpr int kCampaignMushrooms = 100;
 constexpr int kOpenModeMushrooms = 2000;
-constexpr int kThreeStarsAbove = 1000;  // mushrooms left
-constexpr int kTwoStarsAbove = 500;
+constexpr int kOpenModeShopButtons = 3;  // the first of the strip: worker, warrior, archer
 constexpr double kExplosionSeconds = 3.0;  // game time, whatever the effect still shows
 }  // namespace
 
@@ -72,7 +73,7 @@ void CanvasUI::Start() {
     if (!adsScript) return;
     adsScript->OnRewardedVideo.Subscribe(this, &CanvasUI::AdsScript_OnRewardedVideo);
     const int launches = GetIntersitialCountByKey("first");
-    if (pnlLoading) pnlLoading->SetActive(launches == 2);
+    if (pnlLoading) pnlLoading->SetActive(ShowsLoadingPanel(launches));
 }
 
 void CanvasUI::AttachButtonHandlers() {
@@ -121,7 +122,7 @@ void CanvasUI::FixedStep() {
         // lost battle's box only by its button: without it the battle would stand frozen
         // behind nothing. With no box open it leaves the game, once this step's units
         // have run: a breach in this very step shows its LOST box instead.
-        if (!pnlMessage || !pnlMessage->GetObject().IsActive())
+        if (!IsMessageShown())
             quitAfterStep_ = true;
         else if (!IsResultShown())
             pnlMessage->GetObject().SetActive(false);
@@ -135,8 +136,7 @@ void CanvasUI::FrameStep() {
 }
 
 bool CanvasUI::IsResultShown() const {
-    return pnlMessage && pnlMessage->GetObject().IsActive() &&
-           (messageType == EMessageType::WIN || messageType == EMessageType::LOST);
+    return IsMessageShown() && (messageType == EMessageType::WIN || messageType == EMessageType::LOST);
 }
 
 // ---------------------------------------------------------------- battle
@@ -170,8 +170,7 @@ void CanvasUI::StartBattle(EWarType mode) {
         for (const LaneRow* row : GetLaneRows()) SetVisibleCubes(*row, true);
         if (simpleBarWave) simpleBarWave->SetVisibility(false);
         countMushroom = kOpenModeMushrooms;
-        for (std::size_t i = 0; i < 3 && i < buttons.size(); ++i)
-            if (buttons[i] && buttons[i]->imgLock) buttons[i]->imgLock->GetObject().SetActive(false);
+        UnlockShopButtons(kOpenModeShopButtons);
         listEnemySForCreate = {creatureSlug, insect, reptile};
         waitTime = 30.0;
         levelTime = 10;
@@ -228,7 +227,12 @@ void CanvasUI::RemoveWarriors() {
 
 void CanvasUI::LockAllButtonS() {
     for (const Ref<ButtonS>& button : buttons)
-        if (button && button->imgLock) button->imgLock->GetObject().SetActive(true);
+        if (button) button->SetLocked(true);
+}
+
+void CanvasUI::UnlockShopButtons(int count) {
+    for (int i = 0; i < count && i < static_cast<int>(buttons.size()); ++i)
+        if (buttons[i]) buttons[i]->SetLocked(false);
 }
 
 void CanvasUI::LostWar() {
@@ -246,7 +250,7 @@ bool CanvasUI::CheckVictory() {
     ShowMessage(EMessageType::WIN);
     GetWorld().GetTime().SetScale(0.0f);
 
-    const int stars = countMushroom > kThreeStarsAbove ? 3 : (countMushroom > kTwoStarsAbove ? 2 : 1);
+    const int stars = StarsForMushroomsLeft(countMushroom);
     if (LevelInfo* info = gameData.dicLevelInfo.Find(activeLevel))
         info->starCount = stars;
     else

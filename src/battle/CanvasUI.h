@@ -178,6 +178,7 @@ public:
     void RemoveEnemies();
     void RemoveWarriors();
     void LockAllButtonS();
+    void UnlockShopButtons(int count);  // the first `count` of `buttons`
 
     // --- Lanes ---
     // The five rows allCubes1 .. allCubes5: each lane's cells and what is shown and
@@ -234,6 +235,8 @@ public:
     void ShowMainPanel();
     void ShowShops();
     void ShowMessage(EMessageType kind);
+    [[nodiscard]] bool IsMessageShown() const;
+    [[nodiscard]] std::optional<EMessageType> GetShownMessage() const;  // the kind while the box is shown
     void OnClickYes();
     void MoreGames();
     void OnClickNo();

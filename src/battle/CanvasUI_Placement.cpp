@@ -8,7 +8,6 @@
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
 #include "battle/UnitCatalogue.h"
-#include "menus/GiftPanelCode.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
 #include "units/MushroomS.h"
@@ -23,7 +22,7 @@ constexpr int kMushroomValue = 90;
 void CanvasUI::SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warriorTemplate) {
     if (!button) return;
     const ButtonS* decoration = button->Get<ButtonS>();
-    if (decoration && decoration->imgLock && decoration->imgLock->GetObject().IsActive()) return;
+    if (decoration && decoration->IsLocked()) return;
     selectedWarrior = warriorTemplate;
     ClearBtCheck();
     SetBtCheck(button, false);
@@ -67,7 +66,7 @@ void CanvasUI::OnPointerDown(Vector2) {}
 void CanvasUI::OnDrag(Vector2) {}
 
 void CanvasUI::OnPointerUp(Vector2 position) {
-    if (pnlMessage && pnlMessage->GetObject().IsActive()) return;
+    if (IsMessageShown()) return;
     const Camera* camera = GetWorld().GetMainCamera();
     if (!camera) return;
     const std::optional<RaycastHit> hit = GetWorld().Raycast(camera->ScreenRay(position));

@@ -5,7 +5,6 @@
 #include "battle/ButtonS.h"
 #include "menus/BattleSpeed.h"
 #include "battle/CanvasUI.h"
-#include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
@@ -50,7 +49,7 @@ void KeyboardControls::ChooseShopSlot(int index) {
 }
 
 void KeyboardControls::AnswerMessage() {
-    if (!canvasUI || !canvasUI->pnlMessage || !canvasUI->pnlMessage->GetObject().IsActive()) return;
+    if (!canvasUI || !canvasUI->IsMessageShown()) return;
     const Ref<Button>& yes = canvasUI->btYesMessage;
     Press(yes && yes->GetObject().IsActive() ? yes : canvasUI->btYesOnlyMessage);
 }

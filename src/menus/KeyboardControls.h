@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The keyboard's way into the game: 1 to 8 choose in the shop strip, P pauses, M mutes,
-// Enter answers the message box, F runs a battle at double speed, Escape pauses a
-// running battle and is the back key elsewhere. The back key is the tick's, and the
-// window handles full screen itself.
+// The keyboard's way into the game: what the game's keys (GameKeys.h lists them) do
+// in the frame they go down. The back key is the tick's, and the window handles full
+// screen itself.
 //
 // A key that stands for a button presses it as a click at its centre would: only
 // when the button is shown and nothing covers it, so a key never reaches what the

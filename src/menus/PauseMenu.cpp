@@ -101,7 +101,7 @@ void PauseMenu::FollowMessageBox() {
 }
 
 bool PauseMenu::IsMessageShown() const {
-    return canvasUI && canvasUI->pnlMessage && canvasUI->pnlMessage->GetObject().IsActive();
+    return canvasUI && canvasUI->IsMessageShown();
 }
 
 const PauseMenu* PauseMenu::Find(const World& world) {

@@ -19,14 +19,16 @@ bool TakesPointer(const SceneObject& object) {
     return panel && panel->blocksPointer;
 }
 
-// Depth-first in drawing order; the last hit is the top-most.
-void CollectHit(SceneObject& object, Vector2 point, SceneObject*& hit) {
-    if (!object.IsActive() || object.IsDestroyed()) return;
-    if (TakesPointer(object)) {
-        const UIRect* rect = object.Get<UIRect>();
-        if (rect && rect->Contains(point)) hit = &object;
-    }
-    for (SceneObject* child : object.GetChildren()) CollectHit(*child, point, hit);
+// In drawing order, so the last hit is the top-most.
+void CollectHit(SceneObject& canvas, Vector2 point, SceneObject*& hit) {
+    ForEachInTree(canvas, [&](SceneObject& object) {
+        if (!object.IsActive()) return TreeWalk::SkipChildren;
+        if (TakesPointer(object)) {
+            const UIRect* rect = object.Get<UIRect>();
+            if (rect && rect->Contains(point)) hit = &object;
+        }
+        return TreeWalk::Descend;
+    });
 }
 
 }  // namespace

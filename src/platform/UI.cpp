@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/SceneObject.h"
 
@@ -16,15 +15,14 @@ bool UIRect::Contains(Vector2 point) const {
 }
 
 Text* Button::GetCaption() const {
-    std::function<Text*(const SceneObject&)> find = [&](const SceneObject& object) -> Text* {
-        for (SceneObject* child : object.GetChildren()) {
-            if (child->IsDestroyed()) continue;
-            if (auto* text = child->Get<Text>()) return text;
-            if (auto* nested = find(*child)) return nested;
-        }
-        return nullptr;
-    };
-    return find(GetObject());
+    const SceneObject& self = GetObject();
+    Text* caption = nullptr;
+    ForEachInTree(self, [&](const SceneObject& object) {
+        if (&object == &self) return TreeWalk::Descend;  // the button's own text is no caption
+        caption = object.Get<Text>();
+        return caption ? TreeWalk::Stop : TreeWalk::Descend;
+    });
+    return caption;
 }
 
 float FillBar::GetFraction() const noexcept {

@@ -5,14 +5,16 @@
 //
 // The overlay lies over every screen and the message box; it steps aside while a box
 // is open, so the exit question asked from it can be answered.
-#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/CanvasUI.h"
 #include "menus/BattleSpeed.h"
 #include "menus/FirstLevelHints.h"
+#include "menus/GameKeys.h"
 #include "menus/KeyboardControls.h"
 #include "menus/PauseMenu.h"
 #include "platform/SceneObject.h"
@@ -52,21 +54,20 @@ constexpr Color kCard{0.15f, 0.25f, 0.20f, 1.0f};
 constexpr Color kHintBacking{0.08f, 0.06f, 0.04f, 0.78f};
 
 struct KeyLine {
-    const char* keys;
-    const char* does;
+    std::string_view keys;
+    std::string_view does;
 };
 
-// What the keyboard does, in the order a newcomer needs it.
-constexpr std::array<KeyLine, 8> kKeyLines{{
-    {"Mouse", "tap a square to place a defender, a mushroom to collect it"},
-    {"1 - 8", "choose a defender in the shop strip, left to right"},
-    {"P", "pause and resume the battle"},
-    {"F", "double speed on and off"},
-    {"Enter", "answer a message with YES or OK"},
-    {"Esc", "pause a battle; elsewhere close a message, or leave"},
-    {"M", "sound off and on"},
-    {"F11", "full screen on and off"},
-}};
+// The pointer first, then the game's keys.
+constexpr KeyLine kPointerLine{"Mouse", "tap a square to place a defender, a mushroom to collect it"};
+
+std::vector<KeyLine> KeyLines() {
+    std::vector<KeyLine> lines{kPointerLine};
+    // A key without a label is not the desktop's (the phone's back key).
+    for (const GameKey& key : GameKeys())
+        if (!key.label.empty()) lines.push_back({key.label, key.does});
+    return lines;
+}
 
 std::shared_ptr<const Sprite> Plate(std::string name, Color color) {
     return MakeSprite(std::move(name), SpriteShape::RoundedRectangle, color, kInk);
@@ -129,12 +130,15 @@ void BuildKeys(CanvasUI& canvasUI) {
     MakeText(list, "lblKeysTitle", {640.0f, 130.0f}, {800.0f, 56.0f}, "KEYS", 44.0f, kCream).bold = true;
     constexpr float kFirstLineY = 200.0f;
     constexpr float kLinePitch = 46.0f;
-    for (std::size_t i = 0; i < kKeyLines.size(); ++i) {
+    const std::vector<KeyLine> lines = KeyLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const float y = kFirstLineY + kLinePitch * static_cast<float>(i);
         const std::string id = "keysLine" + std::to_string(i + 1);
-        MakeText(list, id + "Keys", {290.0f, y}, {130.0f, 40.0f}, kKeyLines[i].keys, 24.0f, kPrimary, TextAlign::Right)
+        MakeText(list, id + "Keys", {290.0f, y}, {130.0f, 40.0f}, std::string(lines[i].keys), 24.0f, kPrimary,
+                 TextAlign::Right)
             .bold = true;
-        MakeText(list, id + "Does", {700.0f, y}, {660.0f, 40.0f}, kKeyLines[i].does, 21.0f, kSoftText, TextAlign::Left);
+        MakeText(list, id + "Does", {700.0f, y}, {660.0f, 40.0f}, std::string(lines[i].does), 21.0f, kSoftText,
+                 TextAlign::Left);
     }
     Button& close = MakeBoldButton(list, "btCloseKeys", {640.0f, 580.0f}, {240.0f, 70.0f}, kPrimary, "CLOSE", 28.0f,
                                    kDarkText);

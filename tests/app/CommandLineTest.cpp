@@ -87,7 +87,7 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
         {"tapcell 2 9", "tapcell needs a column from 0 to 8"},
         {"hovercell 6 0", "hovercell needs a row from 1 to 5"},
         {"hover 1 nowhere", "hover needs two numbers X Y from -1000000 to 1000000"},
-        {"key Q", "unknown key Q (keys: back, escape, 1 to 8, P, M, Enter, F)"},
+        {"key Q", "unknown key Q (keys: back, 1 to 8, P, M, Enter, escape, F)"},
         {"focus away", "focus needs lost or gained"},
         {"focus", "focus takes 1 argument"},
         {"set lives 3", "set knows countMushroom and activeLevel, not lives"},

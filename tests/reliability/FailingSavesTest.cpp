@@ -82,8 +82,7 @@ protected:
     }
 
     [[nodiscard]] bool IsLevelOpen(int position) const {
-        const BtLevel& level = *ui.buttonLevels.at(static_cast<std::size_t>(position));
-        return !(level.imgLock && level.imgLock->GetObject().IsActive());
+        return !ui.buttonLevels.at(static_cast<std::size_t>(position))->IsLocked();
     }
 
     [[nodiscard]] std::set<std::string> FolderNames() const {

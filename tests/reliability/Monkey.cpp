@@ -6,12 +6,12 @@
 #include <cmath>
 #include <deque>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
 
 #include "battle/CanvasUI.h"
-#include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/World.h"
 #include "platform/ads/ScriptedAds.h"
@@ -76,8 +76,6 @@ std::string ScreenOf(const CanvasUI& ui) {
     return "none";
 }
 
-bool IsMessageShown(const CanvasUI& ui) { return ui.pnlMessage && ui.pnlMessage->GetObject().IsActiveInTree(); }
-
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
@@ -137,7 +135,7 @@ private:
     void Act() {
         AnswerShownAds();
         // Every way out of a battle but a loss or a win passes through the exit box.
-        if (IsPatient() && IsMessageShown(Ui()) && Ui().messageType == EMessageType::DOYOUEXIT) {
+        if (IsPatient() && Ui().GetShownMessage() == EMessageType::DOYOUEXIT) {
             if (!Chance(0.2)) return;
             if (Chance(0.5) && game_.Click("btNoMessage")) {
                 ++report_.buttons["btNoMessage"];
@@ -181,7 +179,7 @@ private:
             }
             case Action::AdEvent: RandomAdEvent(); break;
             case Action::BackKey:
-                if (IsPatient() && !IsMessageShown(Ui())) return;
+                if (IsPatient() && !Ui().IsMessageShown()) return;
                 Remember("key back");
                 game_.PressKey(Key::Back);
                 break;
@@ -355,7 +353,7 @@ private:
     void Tally() {
         const CanvasUI& ui = Ui();
         ++report_.screens[ScreenOf(ui)];
-        if (IsMessageShown(ui)) ++report_.messages[std::string(ToString(ui.messageType))];
+        if (const std::optional<EMessageType> shown = ui.GetShownMessage()) ++report_.messages[std::string(ToString(*shown))];
         if (InBattle()) {
             ++stepsInBattle_;
             ++(ui.warType == EWarType::Battle ? openSteps_ : campaignSteps_);

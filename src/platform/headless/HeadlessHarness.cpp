@@ -11,17 +11,6 @@ namespace sg {
 
 namespace {
 
-// Depth first in scene order, over live objects; `descend` says whether to look
-// below an object.
-template <class Visit, class Descend>
-void Walk(const std::vector<SceneObject*>& objects, Visit&& visit, Descend&& descend) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed()) continue;
-        visit(*object);
-        if (descend(*object)) Walk(object->GetChildren(), visit, descend);
-    }
-}
-
 Vector2 CentreOf(const SceneObject& object) {
     const Vector3 centre = object.GetTransform().GetPosition();
     return {centre.x, centre.y};
@@ -71,12 +60,9 @@ void HeadlessHarness::Click(const SceneObject& button) { Tap(CentreOf(button)); 
 
 std::vector<SceneObject*> HeadlessHarness::FindButtons(std::string_view name) const {
     std::vector<SceneObject*> found;
-    Walk(
-        world_.GetRoots(),
-        [&](SceneObject& object) {
-            if (object.GetName() == name && object.Get<Button>()) found.push_back(&object);
-        },
-        [](SceneObject&) { return true; });
+    ForEachInTree(world_.GetRoots(), [&](SceneObject& object) {
+        if (object.GetName() == name && object.Get<Button>()) found.push_back(&object);
+    });
     return found;
 }
 
@@ -88,12 +74,11 @@ SceneObject* HeadlessHarness::FindShownButton(std::string_view name) const {
 
 std::vector<SceneObject*> HeadlessHarness::ClickableButtons() {
     std::vector<SceneObject*> found;
-    Walk(
-        world_.GetRoots(),
-        [&](SceneObject& object) {
-            if (object.IsActive() && object.Get<Button>() && TopAtCentreOf(object) == &object) found.push_back(&object);
-        },
-        [](SceneObject& object) { return object.IsActive(); });
+    ForEachInTree(world_.GetRoots(), [&](SceneObject& object) {
+        if (!object.IsActive()) return TreeWalk::SkipChildren;
+        if (object.Get<Button>() && TopAtCentreOf(object) == &object) found.push_back(&object);
+        return TreeWalk::Descend;
+    });
     return found;
 }
 
