@@ -20,6 +20,7 @@
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/ResultPanel.h"
 #include "menus/ShopFeedback.h"
 #include "menus/WaveNotice.h"
 #include "persistence/SaveNotice.h"
@@ -135,6 +136,22 @@ json WaveNoticeShown(const WaveNotice* notice) {
     return notice->IsFinalWaveShown() ? json("FINAL WAVE") : json(nullptr);
 }
 
+// The result shown with a WIN or LOST box, or null.
+json Result(const ResultPanel* panel) {
+    const std::optional<BattleResult> result = panel ? panel->GetResult() : std::nullopt;
+    if (!result) return nullptr;
+    json lanes = json::array();
+    for (const LaneResult& lane : result->lanes)
+        lanes.push_back({{"lane", lane.lane}, {"lost", lane.defendersLost}, {"broke", lane.broke}});
+    return {{"won", result->won},
+            {"stars", result->stars ? json(*result->stars) : json(nullptr)},
+            {"starRule", panel->lblStarRule && result->stars ? json(panel->lblStarRule->text) : json(nullptr)},
+            {"mushroomsKept", result->mushroomsKept},
+            {"creaturesDefeated", result->creaturesDefeated},
+            {"lanes", lanes},
+            {"next", result->canGoNext}};
+}
+
 json Message(const CanvasUI& ui) {
     const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
     const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
@@ -246,6 +263,7 @@ json DumpState(DumpSources& sources) {
         {"counterFlash", feedback && feedback->IsFlashing()},
         {"highlight", Highlight(CellHighlight::Find(world))},
         {"waveNotice", WaveNoticeShown(WaveNotice::Find(world))},
+        {"result", Result(ResultPanel::Find(world))},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
         {"waitTime", ui.waitTime},

@@ -135,10 +135,6 @@ void CanvasUI::FrameStep() {
     if (!IsResultShown()) GetWorld().GetApplication().Quit();
 }
 
-bool CanvasUI::IsResultShown() const {
-    return IsMessageShown() && (messageType == EMessageType::WIN || messageType == EMessageType::LOST);
-}
-
 // ---------------------------------------------------------------- battle
 
 void CanvasUI::StartBattle(EWarType mode) {
@@ -185,6 +181,7 @@ void CanvasUI::StartBattle(EWarType mode) {
     isLost = false;
     isWin = false;
     warType = mode;
+    battleTally.Begin(mode, activeLevel);
     ClosePanels();
     if (musicManager) musicManager->PlayBattle();
 }

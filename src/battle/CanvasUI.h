@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/BattleMade.h"
+#include "battle/BattleTally.h"
 #include "battle/GameEnums.h"
 #include "persistence/AdsData.h"
 #include "persistence/GameData.h"
@@ -170,6 +171,8 @@ public:
 
     // The not-allowed sound is played: a kind chosen or a placement tried too dear.
     Event<> onPurchaseRefused;
+    // How the running battle has gone, for its result; begun by StartBattle.
+    BattleTally battleTally;
 
     // --- Battle lifecycle ---
     void StartBattle(EWarType mode);
@@ -236,6 +239,7 @@ public:
     void ShowShops();
     void ShowMessage(EMessageType kind);
     [[nodiscard]] bool IsMessageShown() const;
+    [[nodiscard]] bool IsResultShown() const;  // the WIN or LOST box is open
     [[nodiscard]] std::optional<EMessageType> GetShownMessage() const;  // the kind while the box is shown
     void OnClickYes();
     void MoreGames();
@@ -259,7 +263,6 @@ private:
     void AttachButtonHandlers();
     void SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warriorTemplate);
     bool CheckVictory();  // true when the battle has just been won
-    [[nodiscard]] bool IsResultShown() const;  // the WIN or LOST box is open
     void PlaceOnCell(CubeS& cell);
     void CollectMushroom(MushroomS& mushroom, Vector2 screenPosition);
     void PlayIncorrect();

@@ -39,7 +39,7 @@ bool ShopFeedback::IsDimmed(std::size_t shopIndex) const {
     if (!canvasUI || shopIndex >= canvasUI->buttons.size()) return false;
     const ButtonS* decoration = canvasUI->buttons[shopIndex].Get();
     // A locked kind shows its lock; only what could be bought is told too dear.
-    if (!decoration || (decoration->imgLock && decoration->imgLock->GetObject().IsActive())) return false;
+    if (!decoration || decoration->IsLocked()) return false;
     return canvasUI->countMushroom < CostOf(*canvasUI, *decoration);
 }
 

@@ -45,6 +45,7 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildMenus(build);
     BuildComfort(build);
     BuildGuide(build);
+    BuildResult(build);
     BuildCannons(build);
     BuildAds(build);
     BuildSaveNotice(build);

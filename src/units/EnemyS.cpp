@@ -35,6 +35,7 @@ void EnemyS::StepAlive() {
             if (simpleBarEnergy) simpleBarEnergy->Discard();
             if (animator) animator->Play(deadAnim);
             dtDead = world.GetPlayClock().Now();
+            if (canvasUI) canvasUI->battleTally.NoteCreatureDefeated();
             return;
         }
     } else if (dtDamage && world.GetPlayClock().Now() - *dtDamage >= kBarSeconds) {
@@ -49,7 +50,10 @@ void EnemyS::StepAlive() {
         GetTransform().Translate(GetTransform().Forward() * (kWalkSpeed * Time::fixedStep));
         if (animator) animator->Play(moveAnim);
         UpdateBaar();
-        if (GetTransform().GetPosition().z > kLoseLineZ && canvasUI) canvasUI->LostWar();
+        if (GetTransform().GetPosition().z > kLoseLineZ && canvasUI) {
+            canvasUI->battleTally.NoteBreach(GetTransform().GetPosition().x);
+            canvasUI->LostWar();
+        }
         return;
     }
 

@@ -68,7 +68,10 @@ void Warrior::Die() {
     World& world = GetWorld();
     energy = 0.0f;
     if (simpleBarEnergy) simpleBarEnergy->Discard();
-    if (canvasUI) canvasUI->RemoveWarrior(*this);
+    if (canvasUI) {
+        canvasUI->RemoveWarrior(*this);
+        canvasUI->battleTally.NoteDefenderLost(GetTransform().GetPosition().x);
+    }
     if (clipDead && audioSource) {
         audioSource->clip = clipDead;
         audioSource->Play();
