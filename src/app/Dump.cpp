@@ -19,6 +19,7 @@
 #include "menus/FirstLevelHints.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
+#include "menus/KindIntroduction.h"
 #include "menus/PauseMenu.h"
 #include "menus/ResultPanel.h"
 #include "menus/ShopFeedback.h"
@@ -134,6 +135,13 @@ json WaveNoticeShown(const WaveNotice* notice) {
     if (!notice) return nullptr;
     if (const std::optional<std::string> countdown = notice->GetCountdown()) return *countdown;
     return notice->IsFinalWaveShown() ? json("FINAL WAVE") : json(nullptr);
+}
+
+// The card introducing a kind, or null.
+json Introduction(const KindIntroduction* introduction) {
+    const KindCard* card = introduction ? introduction->GetShownCard() : nullptr;
+    if (!card) return nullptr;
+    return {{"name", card->name}, {"text", card->text}};
 }
 
 // The result shown with a WIN or LOST box, or null.
@@ -264,6 +272,7 @@ json DumpState(DumpSources& sources) {
         {"highlight", Highlight(CellHighlight::Find(world))},
         {"waveNotice", WaveNoticeShown(WaveNotice::Find(world))},
         {"result", Result(ResultPanel::Find(world))},
+        {"introduction", Introduction(KindIntroduction::Find(world))},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
         {"waitTime", ui.waitTime},

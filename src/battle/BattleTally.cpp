@@ -5,7 +5,9 @@
 namespace sg {
 
 void BattleTally::Begin(EWarType mode, int level) {
+    const int serial = serial_ + 1;
     *this = BattleTally();
+    serial_ = serial;
     mode_ = mode;
     level_ = level;
 }

@@ -20,6 +20,9 @@ public:
     void NoteDefenderLost(float laneX);
     void NoteBreach(float laneX);  // the first one counts
 
+    // Which battle this is: one more at every Begin, so a battle started straight after
+    // another is still told apart from it.
+    [[nodiscard]] int GetSerial() const noexcept { return serial_; }
     [[nodiscard]] EWarType GetMode() const noexcept { return mode_; }
     [[nodiscard]] int GetLevel() const noexcept { return level_; }  // campaign: the level played
     [[nodiscard]] int GetDefeated() const noexcept { return defeated_; }
@@ -27,6 +30,7 @@ public:
     [[nodiscard]] std::optional<float> GetBreach() const noexcept { return breach_; }
 
 private:
+    int serial_ = 0;
     EWarType mode_ = EWarType::Pause;
     int level_ = 0;
     int defeated_ = 0;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // What guides a player through a battle: the frame on the cell under the pointer, the
-// countdown to the first wave and the final wave's banner.
+// countdown to the first wave, the final wave's banner and the cards that introduce
+// the kinds.
 #include <string>
 
 #include "battle/CanvasUI.h"
+#include "battle/UnitCatalogue.h"
 #include "menus/CellHighlight.h"
+#include "menus/KindIntroduction.h"
 #include "menus/WaveNotice.h"
 #include "platform/UI.h"
 #include "scene/SceneUi.h"
+#include "scene/UnitLooks.h"
 #include "platform/Model.h"
 #include "platform/World.h"
 #include "scene/SceneBuild.h"
@@ -59,6 +63,39 @@ void BuildWaveNotice(SceneBuild& build, WaveNotice& notice) {
     notice.pnlFinalWave = banner;
 }
 
+// Over the trees at the top left of the field, clear of the count-down under the wave bar.
+constexpr Vector2 kCardCentre{262.0f, 160.0f};
+constexpr Vector2 kCardSize{500.0f, 74.0f};
+
+void BuildKindCards(SceneBuild& build, KindIntroduction& introduction) {
+    for (const DefenderEntry& entry : DefenderCatalogue())
+        introduction.cards.push_back({entry.kind, std::nullopt, TitleOf(entry.noun),
+                                      std::string(GetDefenderLooks(entry.kind).almanacText),
+                                      MakeDefenderPicture("card" + std::string(entry.name), entry.kind)});
+    for (const CreatureEntry& entry : CreatureCatalogue())
+        introduction.cards.push_back({std::nullopt, entry.kind, TitleOf(entry.noun),
+                                      std::string(GetCreatureLooks(entry.kind).almanacText),
+                                      MakeCreaturePicture("card" + std::string(entry.templateName), entry.kind)});
+
+    // No blocking panel and no button: a tap through the card reaches the field.
+    SceneObject& card = MakePanel(*build.canvasUI.pnlGame, "pnlKindCard", kCardCentre, kCardSize, {0, 0, 0, 0}, false);
+    MakeImage(card, "imgKindCard", kCardCentre, kCardSize,
+              MakeSprite("kindCard", SpriteShape::RoundedRectangle, kBacking, {0, 0, 0, 0}));
+    const float left = kCardCentre.x - kCardSize.x * 0.5f;
+    introduction.imgCardPicture =
+        MakeImage(card, "imgKindPicture", {left + 42.0f, kCardCentre.y}, {58.0f, 58.0f}, introduction.cards.front().picture);
+    constexpr float kTextWidth = 410.0f;
+    const float textX = left + 82.0f + kTextWidth * 0.5f;
+    Text& name = MakeText(card, "lblKindName", {textX, kCardCentre.y - 15.0f}, {kTextWidth, 26.0f}, "", 21.0f, kGold,
+                          TextAlign::Left);
+    name.bold = true;
+    introduction.lblCardName = name;
+    introduction.lblCardText =
+        MakeText(card, "lblKindText", {textX, kCardCentre.y + 14.0f}, {kTextWidth, 24.0f}, "", 17.0f, kCream, TextAlign::Left);
+    card.SetActive(false);
+    introduction.pnlCard = card;
+}
+
 }  // namespace
 
 void BuildGuide(SceneBuild& build) {
@@ -72,6 +109,10 @@ void BuildGuide(SceneBuild& build) {
     WaveNotice& notice = build.world.CreateObject(WaveNotice::kObjectName).Add<WaveNotice>();
     notice.canvasUI = canvasUI;
     if (canvasUI.pnlGame) BuildWaveNotice(build, notice);
+
+    KindIntroduction& introduction = build.world.CreateObject(KindIntroduction::kObjectName).Add<KindIntroduction>();
+    introduction.canvasUI = canvasUI;
+    if (canvasUI.pnlGame) BuildKindCards(build, introduction);
 }
 
 }  // namespace sg
