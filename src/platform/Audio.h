@@ -16,6 +16,7 @@ struct AudioClip {
     std::string name;
     int sampleRate = 22050;
     std::vector<std::int16_t> samples;
+    int maxVoices = 0;  // of this clip sounding at once; 0: any number
 };
 
 enum class AudioCategory { Effect, Music };
