@@ -11,10 +11,8 @@ namespace sg {
 
 void WaveNotice::FrameStep() {
     const std::optional<std::string> countdown = GetCountdown();
-    if (lblCountdown) {
-        lblCountdown->GetObject().SetActive(countdown.has_value());
-        if (countdown && lblCountdown->text != *countdown) lblCountdown->text = *countdown;
-    }
+    if (pnlCountdown) pnlCountdown->SetActive(countdown.has_value());
+    if (lblCountdown && countdown && lblCountdown->text != *countdown) lblCountdown->text = *countdown;
     // A battle restarted (or one without the last wave in yet) forgets the last banner.
     if (!IsLastWaveIn())
         finalWaveAt_.reset();

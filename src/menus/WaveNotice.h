@@ -27,7 +27,8 @@ private:
 public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
-    Ref<Text> lblCountdown;         // under the wave bar
+    Ref<SceneObject> pnlCountdown;  // under the wave bar, with its text
+    Ref<Text> lblCountdown;
     Ref<SceneObject> pnlFinalWave;  // the banner, with its text
 
     // "FIRST WAVE IN 12" while the first wave is awaited, else none.

@@ -52,6 +52,8 @@ void BuildWaveNotice(SceneBuild& build, WaveNotice& notice) {
               MakeSprite("countdown", SpriteShape::RoundedRectangle, kBacking, {0, 0, 0, 0}));
     Text& label = MakeText(countdown, "lblCountdown", {600.0f, 106.0f}, {290.0f, 30.0f}, "", 20.0f, kCream);
     label.bold = true;
+    countdown.SetActive(false);
+    notice.pnlCountdown = countdown;
     notice.lblCountdown = label;
 
     // Across the middle of the field; it takes no pointer, so taps go through it.
