@@ -2,7 +2,6 @@
 // Reading the battle screen: the field through the main camera, the strip and labels
 // as they are shown.
 #include "app/BattleView.h"
-#include "app/TapPoint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +12,7 @@
 #include "battle/CubeS.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/TapPoint.h"
 #include "platform/World.h"
 #include "units/EnemyS.h"
 #include "units/MushroomS.h"

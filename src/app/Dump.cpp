@@ -10,6 +10,7 @@
 #include "battle/ButtonS.h"
 #include "battle/CubeS.h"
 #include "battle/CanvasUI.h"
+#include "battle/RemoveTool.h"
 #include "battle/SimpleBarWave.h"
 #include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
@@ -17,6 +18,8 @@
 #include "menus/BtLevel.h"
 #include "menus/CellHighlight.h"
 #include "menus/FirstLevelHints.h"
+#include "menus/FocusNavigator.h"
+#include "menus/GameSettings.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/KindIntroduction.h"
@@ -24,6 +27,7 @@
 #include "menus/ResultPanel.h"
 #include "menus/ShopFeedback.h"
 #include "menus/WaveNotice.h"
+#include "menus/SettingsScreen.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
@@ -160,6 +164,35 @@ json Result(const ResultPanel* panel) {
             {"next", result->canGoNext}};
 }
 
+// The kinds checked in the strip, then the REMOVE tool when it is chosen.
+json Checked(const CanvasUI& ui) {
+    json names = ShopNames(ui, &ButtonS::imgChk);
+    if (ui.removeTool && ui.removeTool->IsChosen() && ui.removeTool->bt)
+        names.push_back(ui.removeTool->bt->GetObject().GetName());
+    return names;
+}
+
+// The settings the game holds, and what the sound and the window were told of them.
+json Settings(World& world) {
+    json settings = nullptr;
+    if (const GameSettings* kept = GameSettings::Find(world)) {
+        const PlayerSettings& held = kept->Get();
+        settings = {{"musicVolume", held.musicVolume},
+                    {"effectsVolume", held.effectsVolume},
+                    {"muted", held.muted},
+                    {"fullScreen", held.fullScreen},
+                    {"ads", std::string(ToString(held.ads))}};
+    }
+    const AudioOutput& audio = world.GetAudio();
+    return {{"settings", settings},
+            {"audio",
+             {{"muted", audio.IsMuted()},
+              {"music", FloatJson(audio.GetVolume(AudioCategory::Music))},
+              {"effects", FloatJson(audio.GetVolume(AudioCategory::Effect))}}},
+            {"fullScreen", world.GetApplication().IsFullScreen()},
+            {"muteMark", IsShown(world.FindObject("imgMuted"))}};
+}
+
 json Message(const CanvasUI& ui) {
     const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
     const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
@@ -265,7 +298,7 @@ json DumpState(DumpSources& sources) {
         {"countMushroom", ui.countMushroom},
         {"lblMushroomCount", ui.lblMushroomCount ? json(ui.lblMushroomCount->text) : json(nullptr)},
         {"selectedWarrior", selected ? json(std::string(ToString(selected->warriorType))) : json(nullptr)},
-        {"checked", ShopNames(ui, &ButtonS::imgChk)},
+        {"checked", Checked(ui)},
         {"locked", ShopNames(ui, &ButtonS::imgLock)},
         {"dimmed", Dimmed(ui, feedback)},
         {"counterFlash", feedback && feedback->IsFlashing()},
@@ -293,6 +326,7 @@ json DumpState(DumpSources& sources) {
         {"urls", TakeStrings(sources.application.urls)},
         {"shares", TakeStrings(sources.application.shares)},
         {"adCalls", adCalls},
+        {"adServices", sources.adServices ? json(sources.adServices) : json(nullptr)},
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
         {"playTime", static_cast<double>(world.GetPlayClock().Now().ticks) / static_cast<double>(kTicksPerSecond)},
@@ -301,6 +335,13 @@ json DumpState(DumpSources& sources) {
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };
+    if (const FocusNavigator* focus = FocusNavigator::Find(world)) {
+        const SceneObject* focused = focus->GetFocused();
+        dump["focus"] = {{"name", focused ? json(focused->GetName()) : json(nullptr)}, {"shown", focus->IsShown()}};
+    }
+    const SettingsScreen* settingsScreen = SettingsScreen::Find(world);
+    dump["active"]["pnlSettings"] = settingsScreen && settingsScreen->IsOpen();
+    dump.update(Settings(world));
     json stars = json::array();
     for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});
     dump["gameData"]["dicLevelInfo"] = stars;

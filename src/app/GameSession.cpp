@@ -23,8 +23,10 @@ void GameSession::End() {
     world_.ClearScene();
     canvasUI_ = nullptr;
     world_.GetApplication().ClearQuit();
-    world_.GetAudio().SetMuted(false);
-    world_.GetAudio().SetPaused(false);
+    AudioOutput& audio = world_.GetAudio();
+    audio.SetMuted(false);
+    audio.SetPaused(false);
+    for (AudioCategory category : {AudioCategory::Effect, AudioCategory::Music}) audio.SetVolume(category, 1.0f);
     CanvasUI::ResetProcessState();
     quit_ = false;
 }

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
+#include "persistence/SaveFiles.h"
+#include "platform/TapPoint.h"
 #include "units/MushroomS.h"
 
 namespace sg {
@@ -23,13 +24,19 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Begin() {
     CanvasUI::ResetProcessState();
+    if (harness_.HasAds() && WantsAdFree()) harness_.RenewAds(true);
     session_.Begin();
 }
 
 void HeadlessGame::Restart() {
     session_.End();
-    if (harness_.HasAds()) harness_.RenewAds();
+    if (harness_.HasAds()) harness_.RenewAds(WantsAdFree());
     session_.Begin();
+}
+
+bool HeadlessGame::WantsAdFree() {
+    FileSystem* files = GetWorld().GetFiles();
+    return files && PeekSettingsForStart(*files, GetWorld().GetDataFolder()).ads == AdsMode::Off;
 }
 
 bool HeadlessGame::Frame(std::int64_t ticks) {

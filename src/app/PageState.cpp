@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
 #include "battle/GameEnums.h"
 #include "platform/PointerRouter.h"
+#include "platform/TapPoint.h"
 #include "platform/UI.h"
 #include "platform/World.h"
 #include "units/Warrior.h"

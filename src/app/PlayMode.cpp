@@ -11,13 +11,14 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/PlayAds.h"
 #include "app/PlayFrame.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
-#include "platform/ads/SimulatedAds.h"
+#include "platform/ads/AdServices.h"
 #include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlApplication.h"
@@ -124,7 +125,8 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     World& world = session.GetWorld();
     application.SetLog(&world.GetLog());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
-    auto ads = std::make_unique<SimulatedAds>(world);
+    application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
+    const std::unique_ptr<AdServices> ads = MakePlayAds(world, usedFiles, folder);
     world.SetAds(ads.get());
     session.Begin();
 
@@ -145,10 +147,9 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
 
-    // The scene goes before the ad services it uses.
+    // The scene goes before the ad services it uses (they go when `ads` does).
     world.ClearScene();
     world.SetAds(nullptr);
-    ads.reset();
     return options.screenshot && !saved ? 1 : 0;
 }
 

@@ -19,10 +19,10 @@
 #include "app/JsonLine.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "menus/GameKeys.h"
 #include "platform/CitedInput.h"
+#include "platform/TapPoint.h"
 #include "platform/World.h"
 
 namespace sg {
@@ -169,7 +169,7 @@ void Hover(HeadlessGame& game, Vector2 point) {
     game.EventFrame([&] { game.GetWorld().GetInput().SetPointerPosition(point); });
 }
 
-const std::array<ScriptCommandRow, 16> kCommands{{
+const std::array<ScriptCommandRow, 17> kCommands{{
     {"click", OneArgument, kEvent,
      [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
     {"tap", ScreenPoint, kEvent,
@@ -227,6 +227,18 @@ const std::array<ScriptCommandRow, 16> kCommands{{
          r.GetGame().PressKey(*KeyFromScriptName(c.words[0]));
          return true;
      }},
+    {"pad",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (!KeyFromPadName(c.words[0]))
+             return "unknown pad button " + CiteInput(c.words[0]) + " (buttons: " + ScriptPadNames() + ")";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         r.GetGame().PressKey(*KeyFromPadName(c.words[0]));
+         return true;
+     }},
     {"ad",
      [](Command c) -> Check {
          const auto& w = c.words;
@@ -252,6 +264,10 @@ const std::array<ScriptCommandRow, 16> kCommands{{
      kEvent,
      [](Runner r, Command c, Error e) {
          HeadlessHarness& harness = r.GetGame().GetHarness();
+         if (harness.IsAdFree()) {
+             e = "ads are off in this game's settings: the ad-free services take no ad events";
+             return false;
+         }
          bool applied = false;
          r.GetGame().EventFrame([&] { applied = harness.GetAds().Apply(c.rest, e); });
          return applied;
@@ -315,7 +331,8 @@ const std::array<ScriptCommandRow, 16> kCommands{{
          HeadlessGame& game = r.GetGame();
          HeadlessHarness& harness = game.GetHarness();
          DumpSources sources{game.GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
-                             [&harness] { return harness.TakeAdCalls(); }};
+                             [&harness] { return harness.TakeAdCalls(); },
+                             harness.IsAdFree() ? "ad-free" : "scripted"};
          r.GetOut() << JsonLine(DumpState(sources)) << "\n";
          return true;
      }},

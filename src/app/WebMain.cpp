@@ -11,11 +11,12 @@
 #include <emscripten/console.h>
 
 #include "app/GameSession.h"
+#include "app/PlayAds.h"
 #include "app/PageState.h"
 #include "app/PlayFrame.h"
 #include "platform/Clock.h"
 #include "platform/World.h"
-#include "platform/ads/SimulatedAds.h"
+#include "platform/ads/AdServices.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
@@ -40,7 +41,7 @@ struct BrowserGame {
     BrowserApplication application{clock};
     BrowserFileSystem files;
     std::unique_ptr<GameSession> session;
-    std::unique_ptr<SimulatedAds> ads;
+    std::unique_ptr<AdServices> ads;
     std::unique_ptr<PlayFrame> frame;
     bool shownFirstFrame = false;
 };
@@ -109,8 +110,8 @@ void StartGame(StorageOutcome storage) {
     game->application.SetLog(&world.GetLog());
     if (!game->audio.IsOpen()) world.GetLog().Info("SDL: " + game->audio.GetProblem() + "; the game runs silent");
     // No advertising reaches a page: ./web builds it with settings::kDefaultAds "off",
-    // and here the ad-free service will take the place of the desktop's simulated ads.
-    game->ads = std::make_unique<SimulatedAds>(world);
+    // so a page runs the ad-free services unless its settings ask for the simulated ones.
+    game->ads = MakePlayAds(world, world.GetFiles(), kDataFolder);
     world.SetAds(game->ads.get());
     game->session->Begin();
 

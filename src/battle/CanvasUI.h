@@ -6,7 +6,8 @@
 //   battle/CanvasUI.cpp            start-up, tick, starting, stopping, losing and winning,
 //                                  the barrel's explosion effect
 //   battle/CanvasUI_Waves.cpp      wave plan and spawning
-//   battle/CanvasUI_Placement.cpp  shop strip, placement and mushrooms
+//   battle/CanvasUI_Placement.cpp  shop strip, placement and mushrooms (the strip's
+//                                  REMOVE tool is a component of its own, RemoveTool)
 //   battle/CanvasUI_Queries.cpp    target queries and removal from the unit lists
 //   menus/CanvasUI_LevelMap.cpp    the paged level map
 //   menus/CanvasUI_Screens.cpp     screens, message box and menu buttons
@@ -48,6 +49,7 @@ class EnemyS;
 class GiftPanelCode;
 class MusicManager;
 class MushroomS;
+class RemoveTool;
 class SaveFiles;
 class SaveNotice;
 class SimpleBarWave;
@@ -154,6 +156,7 @@ public:
     AdsData adsData;
     int currentPageIndex = 0;
     Ref<SaveNotice> saveNotice;  // tells the player when progress is not kept; may be none
+    Ref<RemoveTool> removeTool;  // the strip's REMOVE; may be none
 
     // The two unit lists change only under their locks; readers walk them without.
     class ListLock {
@@ -208,6 +211,7 @@ public:
     void ClearBtCheck();
     void SetBtCheck(const Ref<Button>& button, bool isNotPlay);
     void AddMushroom(int count);
+    void PlayIncorrect();  // the not-allowed sound
 
     // --- Target queries and removal ---
     [[nodiscard]] Ref<EnemyS> FindTargetEnemy(const SceneObject& currentObject, float targetDistance) const;
@@ -251,6 +255,8 @@ public:
     void Load();
     void SaveAds(AdsData& record);
     void LoadAds();
+    SaveFiles* GetSaveFiles();  // this game's, made at the first use; none without a file system
+    void TellSaveTrouble();     // what the save files have not told yet goes on screen
 
     // --- Advertising ---
     void ShowIntersitial(const std::string& key, int maxCount);
@@ -265,10 +271,7 @@ private:
     bool CheckVictory();  // true when the battle has just been won
     void PlaceOnCell(CubeS& cell);
     void CollectMushroom(MushroomS& mushroom, Vector2 screenPosition);
-    void PlayIncorrect();
     void ShowMushroomCount();
-    SaveFiles* GetSaveFiles();  // this game's, made at the first use; none without a file system
-    void TellSaveTrouble();
 
     std::shared_ptr<SaveFiles> saveFiles_;
     BattleMade battleMade_;  // what the running battle has made, for StopBattle to remove

@@ -7,6 +7,7 @@
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
+#include "battle/RemoveTool.h"
 #include "battle/UnitCatalogue.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
@@ -31,6 +32,7 @@ void CanvasUI::SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warr
 void CanvasUI::ClearBtCheck() {
     for (const Ref<ButtonS>& button : listButtonS)
         if (button && button->imgChk) button->imgChk->GetObject().SetActive(false);
+    if (removeTool) removeTool->Drop();  // a kind chosen puts the tool down
 }
 
 void CanvasUI::SetBtCheck(const Ref<Button>& button, bool isNotPlay) {
@@ -71,8 +73,12 @@ void CanvasUI::OnPointerUp(Vector2 position) {
     if (!camera) return;
     const std::optional<RaycastHit> hit = GetWorld().Raycast(camera->ScreenRay(position));
     if (!hit || !hit->gameComponent) return;
-    if (auto* cell = dynamic_cast<CubeS*>(hit->gameComponent))
-        PlaceOnCell(*cell);
+    if (auto* cell = dynamic_cast<CubeS*>(hit->gameComponent)) {
+        if (removeTool && removeTool->IsChosen())
+            removeTool->RemoveFrom(*cell);
+        else
+            PlaceOnCell(*cell);
+    }
     else if (auto* mushroom = dynamic_cast<MushroomS*>(hit->gameComponent))
         CollectMushroom(*mushroom, position);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The table of the game's keys.
+// The tables of the game's keys and of a controller's buttons.
 #include "menus/GameKeys.h"
 
 #include <algorithm>
@@ -11,55 +11,91 @@ namespace sg {
 namespace {
 
 // In the order a newcomer needs them.
-constexpr std::array<GameKey, 8> kGameKeys{{
+constexpr std::array<GameKey, 11> kGameKeys{{
     {Key::Digit1, Key::Digit8, "1 - 8", "choose a defender in the shop strip, left to right", "12345678"},
+    {Key::Up, Key::Right, "Arrows", "move the cursor on the field, or between buttons", "Up Down Left Right"},
+    {Key::Tap, Key::Tap, "Space", "tap what the cursor is on", "Space"},
+    {Key::Remove, Key::Remove, "R", "the REMOVE tool: a tap takes a defender off", "R"},
     {Key::Pause, Key::Pause, "P", "pause and resume the battle", "P"},
     {Key::DoubleSpeed, Key::DoubleSpeed, "F", "double speed on and off", "F"},
-    {Key::Enter, Key::Enter, "Enter", "answer a message with YES or OK", "Enter"},
-    {Key::Escape, Key::Escape, "Esc", "pause a battle; elsewhere close a message, or leave", "escape"},
+    {Key::Enter, Key::Enter, "Enter", "tap as Space; or a message's YES or OK", "Enter"},
+    {Key::Escape, Key::Escape, "Esc", "pause a battle; else close a message, or leave", "escape"},
     {Key::Mute, Key::Mute, "M", "sound off and on", "M"},
-    {Key::FullScreen, Key::FullScreen, "F11", "full screen on and off", ""},
+    {Key::FullScreen, Key::FullScreen, "F11", "full screen on and off", "F11"},
     // The phone's: no desktop key and no line on the list; scripts press it.
-    {Key::Back, Key::Back, "", "closes a message; with none open, leaves the game", "back"},
+    {Key::Back, Key::Back, "", "close a message; with none open, leave", "back"},
+}};
+
+constexpr std::array<GameKey, 6> kPadButtons{{
+    {Key::Up, Key::Right, "D-pad, stick", "move the cursor, or between buttons", "up down left right"},
+    {Key::Tap, Key::Tap, "A", "tap what the cursor is on", "a"},
+    {Key::ShopPrevious, Key::ShopNext, "LB, RB", "the defender before or after in the shop strip", "lb rb"},
+    {Key::Remove, Key::Remove, "Y", "the REMOVE tool", "y"},
+    {Key::Pause, Key::Pause, "Start", "pause and resume the battle", "start"},
+    {Key::Escape, Key::Escape, "B", "as Esc", "b"},
 }};
 
 bool IsRun(const GameKey& row) { return row.first != row.last; }
 
-}  // namespace
+// The script's names of the row's keys, in order.
+std::vector<std::string_view> NamesOf(const GameKey& row) {
+    const std::string_view all = row.scriptName;
+    if (!IsRun(row)) return {all};
+    std::vector<std::string_view> names;
+    if (all.find(' ') == std::string_view::npos) {
+        for (std::size_t i = 0; i < all.size(); ++i) names.push_back(all.substr(i, 1));
+        return names;
+    }
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t blank = std::min(all.find(' ', start), all.size());
+        names.push_back(all.substr(start, blank - start));
+        start = blank + 1;
+    }
+    return names;
+}
 
-std::span<const GameKey> GameKeys() { return kGameKeys; }
-
-std::optional<Key> KeyFromScriptName(std::string_view name) {
-    for (const GameKey& row : kGameKeys) {
+std::optional<Key> FindName(std::span<const GameKey> table, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    for (const GameKey& row : table) {
         if (row.scriptName.empty()) continue;
-        if (!IsRun(row)) {
-            if (name == row.scriptName) return row.first;
-            continue;
-        }
-        if (name.size() != 1) continue;
-        const std::size_t at = row.scriptName.find(name.front());
-        if (at != std::string_view::npos) return static_cast<Key>(static_cast<int>(row.first) + static_cast<int>(at));
+        const std::vector<std::string_view> names = NamesOf(row);
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found != names.end()) return static_cast<Key>(static_cast<int>(row.first) + (found - names.begin()));
     }
     return std::nullopt;
 }
 
-std::string ScriptKeyNames() {
+std::string ListNames(std::span<const GameKey> table) {
     std::vector<const GameKey*> rows;
-    for (const GameKey& row : kGameKeys)
+    for (const GameKey& row : table)
         if (!row.scriptName.empty()) rows.push_back(&row);
     std::sort(rows.begin(), rows.end(), [](const GameKey* a, const GameKey* b) { return a->first < b->first; });
-    std::string names;
+    std::string list;
+    auto add = [&](std::string_view text) {
+        if (!list.empty()) list += ", ";
+        list += text;
+    };
     for (const GameKey* row : rows) {
-        if (!names.empty()) names += ", ";
-        if (IsRun(*row)) {
-            names += row->scriptName.front();
-            names += " to ";
-            names += row->scriptName.back();
-        } else {
-            names += row->scriptName;
+        const std::vector<std::string_view> names = NamesOf(*row);
+        // A run of characters reads as its ends; a run of words word by word.
+        if (IsRun(*row) && row->scriptName.find(' ') == std::string_view::npos) {
+            add(std::string(names.front()) + " to " + std::string(names.back()));
+            continue;
         }
+        for (std::string_view name : names) add(name);
     }
-    return names;
+    return list;
 }
+
+}  // namespace
+
+std::span<const GameKey> GameKeys() { return kGameKeys; }
+std::span<const GameKey> PadButtons() { return kPadButtons; }
+
+std::optional<Key> KeyFromScriptName(std::string_view name) { return FindName(kGameKeys, name); }
+std::optional<Key> KeyFromPadName(std::string_view name) { return FindName(kPadButtons, name); }
+
+std::string ScriptKeyNames() { return ListNames(kGameKeys); }
+std::string ScriptPadNames() { return ListNames(kPadButtons); }
 
 }  // namespace sg

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The keyboard's way into the game: what the game's keys (GameKeys.h lists them) do
-// in the frame they go down. The back key is the tick's, and the window handles full
-// screen itself.
+// The keys' way into the game, from the keyboard or a game controller (GameKeys.h
+// lists both): what each does in the frame it goes down. The back key is the tick's;
+// M and F11 change settings, which keep them; the arrows and the taps move and use
+// the focus (FocusNavigator).
 //
 // A key that stands for a button presses it as a click at its centre would: only
 // when the button is shown and nothing covers it, so a key never reaches what the
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/FocusMove.h"
 #include "platform/Input.h"
 #include "platform/UI.h"
 
@@ -16,6 +18,7 @@ namespace sg {
 
 class BattleSpeed;
 class CanvasUI;
+class FocusNavigator;
 class PauseMenu;
 
 class KeyboardControls final : public Behaviour<KeyboardControls> {
@@ -27,12 +30,19 @@ public:
     // --- Scene-wired ---
     Ref<CanvasUI> canvasUI;
     Ref<PauseMenu> pauseMenu;
+    Ref<FocusNavigator> navigator;  // may be none: no arrows or taps then
     Ref<BattleSpeed> battleSpeed;
 
     void OnKeyDown(Key key);
 
+    static constexpr const char* kObjectName = "keyboardControls";
+
 private:
     void ChooseShopSlot(int index);  // the slot's place in the controller's `buttons`
+    // The next kind of the strip that is not locked, then the REMOVE tool, round again.
+    void StepShop(int step);
+    void ToggleRemoveTool();  // off again: back to the kind chosen before it
+    void Move(Direction direction);
     void AnswerMessage();            // with the confirming button: "YES", "RATE" or "OK"
     void ToggleMute();
     void Escape();

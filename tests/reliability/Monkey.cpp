@@ -13,6 +13,7 @@
 
 #include "battle/CanvasUI.h"
 #include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
 #include "platform/World.h"
 #include "platform/ads/ScriptedAds.h"
 #include "reliability/LongRunGame.h"
@@ -47,7 +48,8 @@ constexpr int kRichTopUpBelow = 1000;  // a rich battle's console tops the count
 constexpr int kMaxConsoleMushrooms = 6000;
 constexpr int kConsoleLevels = 40;
 constexpr const char* kPlacements[] = {"banner", "video", "rewardedVideo"};
-constexpr Key kOtherKeys[] = {Key::Pause, Key::Mute, Key::Enter, Key::Digit1, Key::Digit4, Key::Digit8, Key::FullScreen};
+constexpr Key kOtherKeys[] = {Key::Pause, Key::Mute,  Key::Enter,  Key::Digit1, Key::Digit4, Key::Digit8,
+                              Key::FullScreen, Key::Up, Key::Left, Key::Tap,   Key::Remove, Key::ShopNext};
 
 enum class Action { Wait, ClickButton, TapCell, TapMushroom, TapPoint, Drag, AdEvent, BackKey, OtherKey, Console, Count };
 
@@ -66,6 +68,8 @@ std::string ScreenOf(const CanvasUI& ui) {
     if (IsShown(ui.pnlMain)) return "main";
     if (IsShown(ui.pnlLevels)) return "levels";
     if (IsShown(ui.pnlShops)) return "shops";
+    if (const SettingsScreen* settings = SettingsScreen::Find(ui.GetWorld()); settings && settings->IsOpen())
+        return "settings";
     const PauseMenu* pause = PauseMenu::Find(ui.GetWorld());
     const char* paused = pause && pause->IsPaused() ? ", paused" : "";
     switch (ui.warType) {
@@ -244,7 +248,11 @@ private:
         game_.Tap(*point);
     }
 
+    // The ad-free services (the settings can turn ads off) take no scripted events.
+    [[nodiscard]] bool IsAdFree() { return game_.GetHarness().IsAdFree(); }
+
     void RandomAdEvent() {
+        if (IsAdFree()) return;
         ScriptedAds& ads = game_.GetAds();
         const int kind = Uniform(0, 10);
         const std::string placement = Pick(kPlacements);
@@ -274,6 +282,7 @@ private:
     // A video or an interstitial that the game showed is answered some steps later,
     // so rewards and closes follow shows as they do for a player.
     void AnswerShownAds() {
+        if (IsAdFree()) return;
         const std::vector<std::string>& calls = game_.GetAds().GetCalls();
         for (; callsSeen_ < calls.size(); ++callsSeen_) {
             const std::string& call = calls[callsSeen_];

@@ -12,7 +12,7 @@ struct KeyEntry {
     Key key;
 };
 
-constexpr std::array<KeyEntry, 16> kKeys{{
+constexpr std::array<KeyEntry, 22> kKeys{{
     {SDLK_ESCAPE, Key::Escape},   // the desktop's back key, which pauses a running battle
     {SDLK_AC_BACK, Key::Back},    // Android's back key
     {SDLK_1, Key::Digit1},        // the digits 1..8
@@ -28,7 +28,13 @@ constexpr std::array<KeyEntry, 16> kKeys{{
     {SDLK_f, Key::DoubleSpeed},
     {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_F11, Key::FullScreen},  // the window's own: the backend handles it
+    {SDLK_UP, Key::Up},           // the arrows: the cursor and the focus
+    {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_SPACE, Key::Tap},
+    {SDLK_r, Key::Remove},
+    {SDLK_F11, Key::FullScreen},  // on and off; the settings remember it
 }};
 
 Vector2 FingerPoint(const SDL_TouchFingerEvent& finger) {

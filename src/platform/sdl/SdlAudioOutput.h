@@ -28,6 +28,7 @@ public:
     void Stop(const AudioSource& source) override;
     void Forget(const AudioSource& source) override;
     void SetMuted(bool muted) override;
+    void SetVolume(AudioCategory category, float volume) override;
     void SetPaused(bool paused) override;
 
     [[nodiscard]] bool IsOpen() const noexcept { return open_; }
@@ -44,11 +45,13 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    // A source's channel and the volume it was started with. Sources are only keys:
-    // one may be gone without a word (the output hears of Play, Stop and Forget only).
+    // A source's channel and the volume and category it was started with. Sources are
+    // only keys: one may be gone without a word (the output hears of Play, Stop and
+    // Forget only).
     struct Voice {
         int channel = -1;
         float volume = 1.0f;
+        AudioCategory category = AudioCategory::Effect;
         const AudioClip* clip = nullptr;  // what it was started with
         std::uint64_t startedAt = 0;
     };

@@ -93,15 +93,17 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool SdlWindow::PumpEvents(World& world) {
     bool open = true;
+    const Timestamp now = world.Now();
+    std::vector<Key> padKeys;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (pads_.Handle(event, now, padKeys)) continue;
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             open = false;
@@ -116,19 +118,16 @@ bool SdlWindow::PumpEvents(World& world) {
             continue;
         }
         if (event.type == SDL_KEYDOWN) {
-            if (event.key.repeat) continue;
             const std::optional<Key> key = MapKey(event.key.keysym.sym);
-            if (!key) continue;
-            if (*key == Key::FullScreen) {
-                ToggleFullScreen();
-            } else {
-                world.QueueKey(*key);
-            }
+            // A held arrow moves on as a held key repeats; the other keys act once.
+            if (key && (!event.key.repeat || IsArrowKey(*key))) world.QueueKey(*key);
             continue;
         }
         if (const auto position = MapPointerPosition(event)) world.GetInput().SetPointerPosition(*position);
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
     }
+    pads_.Repeat(now, padKeys);
+    for (Key key : padKeys) world.QueueKey(key);
     return open;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/sdl/InputMap.h"
+#include "platform/sdl/PadInput.h"
 
 namespace sg {
 
@@ -34,8 +35,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Hands the pending events to the world as keys and pointer events; F11 toggles
-    // full screen here. Returns false once the window has been closed.
+    // Hands the pending events to the world as keys, pad buttons and pointer events.
+    // Returns false once the window has been closed.
     bool PumpEvents(World& world);
     // Drops the pending events, keeping the window answering while something else
     // (a script) drives the game.
@@ -45,7 +46,7 @@ public:
     void Present() { SDL_RenderPresent(renderer_); }
     // Writes what the window shows now (drawn, not yet presented) as a PNG.
     bool SavePng(const std::string& path, std::string& error);
-    void ToggleFullScreen();
+    void SetFullScreen(bool fullScreen);
 
     [[nodiscard]] SDL_Renderer* GetRenderer() const noexcept { return renderer_; }
     [[nodiscard]] int GetRefreshRate() const;  // frames per second of the window's display
@@ -60,6 +61,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     PointerState pointer_;
+    PadInput pads_;
     bool texturesLost_ = false;
 };
 
