@@ -4,6 +4,7 @@
 
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
+#include "battle/RemoveTool.h"
 #include "platform/Camera.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
@@ -30,7 +31,10 @@ CubeS* CellHighlight::GetCell() const {
     if (!camera) return nullptr;
     const std::optional<RaycastHit> hit = world.Raycast(camera->ScreenRay(*pointer));
     // As a tap would: only a cell that is the first thing the ray meets.
-    return hit ? dynamic_cast<CubeS*>(hit->gameComponent) : nullptr;
+    CubeS* cell = hit ? dynamic_cast<CubeS*>(hit->gameComponent) : nullptr;
+    // With the REMOVE tool a tap acts on a defender only: a free cell shows nothing.
+    if (cell && canvasUI->removeTool && canvasUI->removeTool->IsChosen() && cell->IsFree()) return nullptr;
+    return cell;
 }
 
 void CellHighlight::Paint(Color color) {

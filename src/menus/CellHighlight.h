@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The cell under the pointer, while a battle runs and a defender is selected: framed in
-// green when a tap would place there, in red when the cell is taken. Nothing is framed
+// green when a tap would place there, in red when the cell is taken (with the REMOVE
+// tool, only a taken cell, in red: a tap takes its defender off). Nothing is framed
 // where a tap would reach something else (a button, a box, a waiting mushroom).
 #pragma once
 
