@@ -70,6 +70,8 @@ void ResultPanel::Fill(const BattleResult& result) {
     }
     if (lblKept) lblKept->text = "Mushrooms kept: " + std::to_string(result.mushroomsKept);
     if (lblDefeated) lblDefeated->text = "Creatures defeated: " + std::to_string(result.creaturesDefeated);
+    const float first = lanesCentre.x - lanePitch * static_cast<float>(result.lanes.size() - 1) * 0.5f;
+    int place = 0;  // among the open lanes, left to right
     for (int lane = 1; lane <= kLanes; ++lane) {
         const LaneColumn& column = lanes[static_cast<std::size_t>(lane - 1)];
         const LaneResult* shown = nullptr;
@@ -77,6 +79,11 @@ void ResultPanel::Fill(const BattleResult& result) {
             if (entry.lane == lane) shown = &entry;
         if (column.column) column.column->SetActive(shown != nullptr);
         if (!shown) continue;
+        if (column.column) {
+            const Vector3 at{first + lanePitch * static_cast<float>(place), lanesCentre.y, 0.0f};
+            if (column.column->GetTransform().GetPosition() != at) column.column->GetTransform().SetPosition(at);
+        }
+        ++place;
         if (column.lblLost)
             column.lblLost->text = shown->defendersLost == 0 ? "none lost" : std::to_string(shown->defendersLost) + " lost";
         if (column.broke) column.broke->SetActive(shown->broke);

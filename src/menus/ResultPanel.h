@@ -61,6 +61,8 @@ public:
     Ref<Text> lblKept;
     Ref<Text> lblDefeated;
     std::array<LaneColumn, kLanes> lanes;  // lane 1 first
+    Vector2 lanesCentre{0.0f, 0.0f};       // the open lanes' columns stand centred on it ...
+    float lanePitch = 0.0f;                // ... this far apart
     Ref<Button> btRetry;
     Ref<Button> btNext;
     Ref<SceneObject> breachMark;  // on the field, moved to the lane that broke

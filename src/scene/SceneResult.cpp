@@ -40,6 +40,7 @@ constexpr float kCountsY = 372.0f;
 constexpr float kAnswersY = 440.0f;  // the box's own buttons
 constexpr float kLanesTitleY = 520.0f;
 constexpr float kLanePitch = 150.0f;
+constexpr float kLanesY = 592.0f;  // the middle of a lane's column
 
 Button& MakeAnswer(SceneObject& parent, std::string name, float x, std::string caption, Color color, Color captionColor) {
     Button& button = MakeButton(parent, name, {x, kAnswersY}, {230.0f, 78.0f},
@@ -53,10 +54,13 @@ void BuildLanes(SceneObject& card, ResultPanel& panel) {
     MakeText(card, "lblLanesTitle", {kCentreX, kLanesTitleY}, {800.0f, 28.0f}, "DEFENDERS LOST, LANE BY LANE", 18.0f,
              kSoftText)
         .bold = true;
+    panel.lanesCentre = {kCentreX, kLanesY};
+    panel.lanePitch = kLanePitch;
+    // Made side by side; the panel moves the open ones to stand centred.
     for (int lane = 1; lane <= ResultPanel::kLanes; ++lane) {
         const float x = kCentreX + kLanePitch * static_cast<float>(lane - 3);
         const std::string id = "resultLane" + std::to_string(lane);
-        SceneObject& column = MakeElement(card, id, {x, 590.0f}, {140.0f, 110.0f});
+        SceneObject& column = MakeElement(card, id, {x, kLanesY}, {140.0f, 110.0f});
         MakeText(column, id + "Name", {x, 558.0f}, {140.0f, 30.0f}, "LANE " + std::to_string(lane), 22.0f, kCream).bold = true;
         Text& lost = MakeText(column, id + "Lost", {x, 592.0f}, {140.0f, 28.0f}, "", 20.0f, kSoftText);
         Text& broke = MakeText(column, id + "Broke", {x, 626.0f}, {140.0f, 28.0f}, "BROKE", 22.0f, kBroke);
@@ -68,8 +72,8 @@ void BuildLanes(SceneObject& card, ResultPanel& panel) {
     }
 }
 
-// A red strip over the lane between its last cell and the lose line, with a tall post
-// at the line: seen over the creature that got through.
+// A red strip over the lane from its last cell past the lose line, with a tall post at
+// the line: seen beside the result's card, over the creature that got through.
 SceneObject& BuildBreachMark(SceneBuild& build) {
     SceneObject& mark = build.world.CreateObject("breachMark", &build.field);
     const float fromZ = layout::CellZ(layout::kCellsPerRow - 1) + layout::kCellSize * 0.5f;
@@ -77,6 +81,9 @@ SceneObject& BuildBreachMark(SceneBuild& build) {
     mark.GetTransform().SetPosition({layout::kRowX[0], 0.0f, fromZ + length * 0.5f});
     Model& model = mark.Add<Model>();
     model.shapes.push_back(Shape{ShapeKind::Box, {0.0f, 0.1f, 0.0f}, {1.9f, 0.04f, length}, kBreachMark, 0, 0.0f, true});
+    // A post at the lose line, over the palisade.
+    const float lineZ = layout::kLoseLineZ - (fromZ + length * 0.5f);
+    model.shapes.push_back(Shape{ShapeKind::Box, {0.0f, 1.2f, lineZ}, {0.35f, 2.4f, 0.35f}, kBreachMark, 0, 0.0f, true});
     mark.SetActive(false);
     return mark;
 }
