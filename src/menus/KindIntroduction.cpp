@@ -7,23 +7,11 @@
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/KindDebut.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/World.h"
 #include "units/EnemyS.h"
 
 namespace sg {
-
-namespace {
-
-std::optional<CreatureKind> KindOf(const CanvasUI& ui, const EnemyS& enemy) {
-    const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
-    for (const CreatureEntry& entry : CreatureCatalogue()) {
-        const Ref<EnemyS>& creature = ui.*entry.creatureTemplate;
-        if (creature && &creature->GetObject() == origin) return entry.kind;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void KindIntroduction::FrameStep() {
     const bool running = canvasUI && canvasUI->warType != EWarType::Pause && !canvasUI->IsResultShown();
@@ -60,7 +48,7 @@ void KindIntroduction::BeginBattle() {
 void KindIntroduction::NoteCreaturesOnField() {
     for (const Ref<EnemyS>& enemy : canvasUI->enemies) {
         if (!enemy) continue;
-        const std::optional<CreatureKind> kind = KindOf(*canvasUI, *enemy);
+        const std::optional<CreatureKind> kind = CreatureKindOf(*canvasUI, *enemy);
         if (!kind || std::find(creaturesSeen_.begin(), creaturesSeen_.end(), *kind) != creaturesSeen_.end()) continue;
         creaturesSeen_.push_back(*kind);
         if (IsNewToPlayer(FirstLevelSending(*kind))) Queue(FindCard(*kind));
