@@ -72,8 +72,7 @@ void CanvasUI::Start() {
 
     if (!adsScript) return;
     adsScript->OnRewardedVideo.Subscribe(this, &CanvasUI::AdsScript_OnRewardedVideo);
-    const int launches = GetIntersitialCountByKey("first");
-    if (pnlLoading) pnlLoading->SetActive(ShowsLoadingPanel(launches));
+    StartLoadingPanel(GetIntersitialCountByKey("first"));
 }
 
 void CanvasUI::AttachButtonHandlers() {

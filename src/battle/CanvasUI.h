@@ -136,6 +136,7 @@ public:
     std::shared_ptr<const AudioClip> clipIncorrect;
     Ref<SceneObject> pnlLoading;
     float timeLoagding = 0.0f;  // seconds of fixed steps with the loading panel shown
+    bool isLoading = false;     // this launch waits for its interstitial (behind the panel, if any)
     std::vector<Ref<Cannon>> cannonPrefabs;
     Ref<Button> btCannonVideoPrefab;
     EMessageType messageType = EMessageType::DOYOUEXIT;
@@ -263,6 +264,7 @@ public:
     int GetIntersitialCountByKey(const std::string& key);
     void AdsScript_OnRewardedVideo(Component* sender);
     void OnClickVideo();
+    void StartLoadingPanel(int launches);
     void UpdateLoadingPanel();
 
 private:
