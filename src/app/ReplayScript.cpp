@@ -110,6 +110,8 @@ private:
         if (const auto* pointer = std::get_if<PointerEvent>(&input))
             return std::string("queue pointer ") + PhaseName(pointer->phase) + " " + ShortestFloatText(pointer->position.x) +
                    " " + ShortestFloatText(pointer->position.y);
+        if (const auto* focus = std::get_if<FocusChange>(&input))
+            return std::string("queue focus ") + (focus->hasFocus ? "gained" : "lost");
         const Key key = std::get<Key>(input);
         if (const std::optional<std::string> name = ScriptNameOfKey(key)) return "queue key " + *name;
         if (const std::optional<std::string> name = PadNameOfKey(key)) return "queue pad " + *name;
@@ -163,6 +165,10 @@ private:
         if (inputs.size() == 2 && down && up && down->phase == PointerPhase::Down && up->phase == PointerPhase::Up &&
             down->position == up->position) {
             out_ << "tap " << ShortestFloatText(down->position.x) << " " << ShortestFloatText(down->position.y) << "\n";
+            return true;
+        }
+        if (inputs.size() == 1 && std::holds_alternative<FocusChange>(inputs.front())) {
+            out_ << "focus " << (std::get<FocusChange>(inputs.front()).hasFocus ? "gained" : "lost") << "\n";
             return true;
         }
         if (inputs.size() == 1 && std::holds_alternative<Key>(inputs.front())) {

@@ -50,7 +50,8 @@ void ReplayViewer::OnInput(const InputEvent& input) {
         case Key::Digit1: pace_.SetSpeed(1); break;
         case Key::Digit2: pace_.SetSpeed(2); break;
         case Key::Digit4: pace_.SetSpeed(4); break;
-        case Key::Back: closed_ = true; break;
+        case Key::Back:
+        case Key::Escape: closed_ = true; break;
         default: break;
     }
 }

@@ -182,27 +182,50 @@ using Error = std::string&;
 constexpr bool kEvent = false;      // a zero-length event frame: nothing once the game has quit
 constexpr bool kAfterQuit = true;   // moves time or prints: runs after a quit as well
 
-const std::array<ScriptCommandRow, 17> kCommands{{
+// A point of the screen, as `tap` and `hover` take it.
+Check ScreenPoint(const ScriptCommand& command) {
+    if (auto e = Count(command, 2)) return e;
+    return TapPoint(command, 0);
+}
+
+// A cell of the field, as `tapcell` and `hovercell` take it.
+Check FieldCell(const ScriptCommand& command) {
+    if (auto e = Count(command, 2)) return e;
+    if (!IsIntFromTo(command.words[0], 1, 5)) return command.name + " needs a row from 1 to 5";
+    if (!IsIntFromTo(command.words[1], 0, 8)) return command.name + " needs a column from 0 to 8";
+    return std::nullopt;
+}
+
+// The pointer moves to a point without pressing, as a mouse hovers.
+void Hover(HeadlessGame& game, Vector2 point) {
+    game.EventFrame([&] { game.GetWorld().GetInput().SetPointerPosition(point); });
+}
+
+const std::array<ScriptCommandRow, 20> kCommands{{
     {"click", OneArgument, kEvent,
      [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
-    {"tap",
-     [](Command c) -> Check {
-         if (auto e = Count(c, 2)) return e;
-         return TapPoint(c, 0);
-     },
-     kEvent,
+    {"tap", ScreenPoint, kEvent,
      [](Runner r, Command c, Error) {
          r.GetGame().Tap({std::stof(c.words[0]), std::stof(c.words[1])});
          return true;
      }},
-    {"tapcell",
-     [](Command c) -> Check {
-         if (auto e = Count(c, 2)) return e;
-         if (!IsIntFromTo(c.words[0], 1, 5)) return "tapcell needs a row from 1 to 5";
-         if (!IsIntFromTo(c.words[1], 0, 8)) return "tapcell needs a column from 0 to 8";
-         return std::nullopt;
-     },
-     kEvent, [](Runner r, Command c, Error e) { return TapCell(r.GetGame(), std::stoi(c.words[0]), std::stoi(c.words[1]), e); }},
+    {"tapcell", FieldCell, kEvent,
+     [](Runner r, Command c, Error e) { return TapCell(r.GetGame(), std::stoi(c.words[0]), std::stoi(c.words[1]), e); }},
+    {"hover", ScreenPoint, kEvent,
+     [](Runner r, Command c, Error) {
+         Hover(r.GetGame(), {std::stof(c.words[0]), std::stof(c.words[1])});
+         return true;
+     }},
+    {"hovercell", FieldCell, kEvent,
+     [](Runner r, Command c, Error e) {
+         const std::optional<Vector2> point = r.GetGame().CellPoint(std::stoi(c.words[0]), std::stoi(c.words[1]));
+         if (!point) {
+             e = "row " + c.words[0] + " has no cell " + c.words[1] + " in front of the camera";
+             return false;
+         }
+         Hover(r.GetGame(), *point);
+         return true;
+     }},
     {"tapmushroom", NoArguments, kEvent, [](Runner r, Command, Error e) { return TapMushroom(r.GetGame(), e); }},
     {"step",
      [](Command c) -> Check {
@@ -212,7 +235,7 @@ const std::array<ScriptCommandRow, 17> kCommands{{
      },
      kAfterQuit,
      [](Runner r, Command c, Error) {
-         r.RunFrames(static_cast<int>(std::stoll(c.words[0])), Time::kStepTicks);
+         r.RunSteps(std::stoll(c.words[0]));
          return true;
      }},
     {"wait", Seconds, kAfterQuit,
@@ -257,7 +280,11 @@ const std::array<ScriptCommandRow, 17> kCommands{{
              if (w.size() != 2 || !KeyFromPadName(w[1])) return "queue pad needs a button (buttons: " + ScriptPadNames() + ")";
              return std::nullopt;
          }
-         return std::string("queue needs pointer down|drag|up X Y, key NAME or pad NAME");
+         if (!w.empty() && w[0] == "focus") {
+             if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return std::string("queue focus needs lost or gained");
+             return std::nullopt;
+         }
+         return std::string("queue needs pointer down|drag|up X Y, key NAME, pad NAME or focus lost|gained");
      },
      kEvent,
      [](Runner r, Command c, Error) {
@@ -266,6 +293,8 @@ const std::array<ScriptCommandRow, 17> kCommands{{
              world.QueuePointer({*PhaseFromName(c.words[1]), {std::stof(c.words[2]), std::stof(c.words[3])}});
          else if (c.words[0] == "key")
              world.QueueKey(*KeyFromScriptName(c.words[1]));
+         else if (c.words[0] == "focus")
+             world.QueueFocus(c.words[1] == "gained");
          else
              world.QueueKey(*KeyFromPadName(c.words[1]));
          return true;
@@ -329,6 +358,18 @@ const std::array<ScriptCommandRow, 17> kCommands{{
          bool applied = false;
          r.GetGame().EventFrame([&] { applied = harness.GetAds().Apply(c.rest, e); });
          return applied;
+     }},
+    {"focus",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (c.words[0] != "lost" && c.words[0] != "gained") return "focus needs lost or gained";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         const bool hasFocus = c.words[0] == "gained";
+         r.GetGame().EventFrame([&] { r.GetGame().GetWorld().QueueFocus(hasFocus); });
+         return true;
      }},
     {"set",
      [](Command c) -> Check {

@@ -102,7 +102,7 @@ SimOptions SimOptionsFrom(const CommandLine& command) {
     return options;
 }
 
-SimRunResult PlaySimRun(int level, std::uint32_t seed, SessionWatcher* watcher) {
+SimRunResult PlaySimRun(int level, std::uint32_t seed, SessionWatcher* watcher, const SimStepHook& beforeStep) {
     const auto wallStart = std::chrono::steady_clock::now();
     SimRunResult result;
     result.level = level;
@@ -130,6 +130,7 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed, SessionWatcher* watcher) 
     for (long step = 0; !view.won && !view.lost; ++step) {
         const double seconds = game.GetGameSeconds() - startSeconds;
         if (seconds > kGiveUpSeconds) break;
+        if (beforeStep) beforeStep(game, step);
         if (step % kStepsPerLook == 0) {
             for (int taps = 0; taps < kTapsPerLook; ++taps) {
                 const std::optional<Vector2> tap = bot.NextTap(view, seconds);

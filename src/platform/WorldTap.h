@@ -14,7 +14,10 @@ namespace sg {
 
 // Every kind of input a backend can queue. A new kind joins here, and whatever taps
 // the queue (the replay's format) must then say how to keep it, or it does not build.
-using InputEvent = std::variant<PointerEvent, Key>;
+struct FocusChange {  // the window lost the player's attention, or got it back
+    bool hasFocus = true;
+};
+using InputEvent = std::variant<PointerEvent, Key, FocusChange>;
 
 class WorldTap {
 public:

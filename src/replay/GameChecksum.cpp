@@ -42,6 +42,9 @@ std::uint32_t ChecksumOf(const GameSession& session) {
     hash.Add(world.GetTime().GetStepCount());
     hash.Add(world.GetTime().GetScale());
     hash.Add(world.GetRandom().GetDraws());
+    hash.Add(world.GetPlayClock().Now().ticks);  // what the battle's timers read
+    hash.Add(world.GetPlayClock().GetRate());
+    hash.Add(world.GetPlayClock().IsHeld());
     if (!session.HasCanvasUI()) return hash.Get();
 
     const CanvasUI& ui = session.GetCanvasUI();

@@ -82,6 +82,7 @@ ReplayPlayer::ReplayPlayer(ReplayFile replay, std::vector<Item> items)
         .seed = start.seed, .files = start.saves ? &files_ : nullptr, .dataFolder = kReplayFolder, .ads = false});
     World& world = game_->GetWorld();
     game_->GetHarness().GetClock().Advance(start.wallTicks);
+    world.GetPlayClock().Restore(start.playOffsetTicks);
     world.GetRandom().Restore(start.seed, start.draws);
     world.GetTime().RestoreStepCount(start.steps);
 

@@ -47,6 +47,7 @@ void ReplayRecorder::OnBegin(GameSession& session) {
     start_.seed = world.GetRandom().GetSeed();
     start_.draws = world.GetRandom().GetDraws();
     start_.wallTicks = world.Now().ticks;
+    start_.playOffsetTicks = world.GetPlayClock().Now().ticks - start_.wallTicks;
     start_.steps = world.GetTime().GetStepCount();
     start_.saves = world.GetFiles() != nullptr;
     if (FileSystem* files = world.GetFiles()) {

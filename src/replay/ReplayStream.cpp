@@ -22,6 +22,7 @@ enum Op : std::uint8_t {
     kEventDone = 0x83,
     kPointer = 0x84,
     kKey = 0x85,
+    kFocus = 0x86,
     kAd = 0x87,
     kChecksum = 0x88,
 };
@@ -82,6 +83,10 @@ struct ItemEncoder {
         out.U8(kKey);
         out.U8(static_cast<std::uint8_t>(key));
     }
+    void operator()(FocusChange focus) const {
+        out.U8(kFocus);
+        out.U8(focus.hasFocus ? 1 : 0);
+    }
     void operator()(const AdItem& item) const {
         const AdTapItem& ad = item.ad;
         out.U8(kAd);
@@ -138,6 +143,12 @@ Expected<std::vector<Item>> ReadStream(std::span<const std::uint8_t> bytes) {
                 const std::uint8_t key = in.U8();
                 if (key >= kKeys) in.Fail("unknown key " + std::to_string(key));
                 items.emplace_back(InputItem{static_cast<Key>(key)});
+                break;
+            }
+            case kFocus: {
+                const std::uint8_t hasFocus = in.U8();
+                if (hasFocus > 1) in.Fail("a focus change of " + std::to_string(hasFocus));
+                items.emplace_back(InputItem{FocusChange{hasFocus == 1}});
                 break;
             }
             case kAd: {

@@ -94,8 +94,10 @@ BattleTally TallyBattles(const std::vector<ReplayFile>& battles) {
             if (frame <= battle.battle.startFrame + 1) continue;
             if (const auto* input = std::get_if<InputItem>(&item)) {
                 const Key* key = std::get_if<Key>(&input->input);
-                tally.pauseKeys += key && *key == Key::Pause;
+                tally.pauseKeys += key && (*key == Key::Pause || *key == Key::Escape);
                 tally.removeKeys += key && *key == Key::Remove;
+                tally.speedKeys += key && *key == Key::DoubleSpeed;
+                tally.focusChanges += std::holds_alternative<FocusChange>(input->input);
             } else if (const auto* ad = std::get_if<AdItem>(&item)) {
                 tally.rewards += ad->ad.what == AdTapItem::What::RewardedRewarded ||
                                  (ad->ad.what == AdTapItem::What::VideoFinished &&

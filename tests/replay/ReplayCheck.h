@@ -17,8 +17,9 @@ namespace sg::replay {
 // What the battles' recordings hold between their first and last frames, to tell that
 // the checked battles were paused, had defenders removed and were paid by ads.
 struct BattleTally {
-    int pauseKeys = 0;   // P, or a controller's Start
+    int pauseKeys = 0;   // P, Escape, or a controller's Start
     int removeKeys = 0;  // R, or a controller's Y
+    int speedKeys = 0;   // F: double speed
     int rewards = 0;     // rewarded videos watched to the end, of either network
     int focusChanges = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/HeadlessGame.h"
 #include "app/Sim.h"
 #include "reliability/Monkey.h"
 #include "replay/ReplayCheck.h"
@@ -70,6 +71,34 @@ TEST_P(BotReplays, EveryBattleEndsAsPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BotReplays, testing::Range(1, 41, 2));
+
+// The bot's battles with what a player does to a battle besides playing it: the window
+// loses the focus and gets it back (the battle pauses; RESUME), Escape pauses it, and
+// F runs it at double speed to its end.
+void UseTheComforts(HeadlessGame& game, long step) {
+    switch (step) {
+        case 300: game.EventFrame([&] { game.GetWorld().QueueFocus(false); }); break;
+        case 420: game.EventFrame([&] { game.GetWorld().QueueFocus(true); }); break;
+        case 430:
+        case 650: game.Click("btResume"); break;
+        case 600: game.PressKey(Key::Escape); break;
+        case 800: game.PressKey(Key::DoubleSpeed); break;
+        default: break;
+    }
+}
+
+TEST(ComfortReplays, EveryBattleEndsAsPlayed) {
+    Recorded recorded;
+    for (int level = 1; level <= 4; ++level)
+        for (std::uint32_t seed = 1; seed <= 2; ++seed)
+            ASSERT_TRUE(PlaySimRun(level, seed, &recorded.recorder, UseTheComforts).error.empty());
+    ASSERT_EQ(recorded.battles.size(), 8u);
+    const BattleTally tally = TallyBattles(recorded.battles);
+    EXPECT_EQ(tally.focusChanges, 16);
+    EXPECT_EQ(tally.pauseKeys, 8);
+    EXPECT_EQ(tally.speedKeys, 8);
+    ExpectReplaysMatch(recorded.battles);
+}
 
 }  // namespace
 }  // namespace sg::replay

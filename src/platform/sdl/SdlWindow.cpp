@@ -110,6 +110,10 @@ bool SdlWindow::PumpEvents(World& world, World* overlay) {
             open = false;
             continue;
         }
+        if (const std::optional<bool> focus = MapFocus(event)) {
+            world.QueueFocus(*focus);
+            continue;
+        }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             texturesLost_ = true;
             continue;
@@ -120,6 +124,7 @@ bool SdlWindow::PumpEvents(World& world, World* overlay) {
             if (key && (!event.key.repeat || IsArrowKey(*key))) world.QueueKey(*key);
             continue;
         }
+        if (const auto position = MapPointerPosition(event)) world.GetInput().SetPointerPosition(*position);
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) {
             if (pointer->phase == PointerPhase::Down)
                 pressOnOverlay_ = overlay && overlay->GetPointerRouter().HitTest(pointer->position);
