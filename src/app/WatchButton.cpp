@@ -11,9 +11,9 @@
 namespace sg {
 
 namespace {
-// Under the result box's answer, clear of it.
-constexpr Vector2 kCentre{640.0f, 590.0f};
-constexpr Vector2 kSize{230.0f, 64.0f};
+// In the result box's top corner beside the stars, clear of its figures and answers.
+constexpr Vector2 kCentre{960.0f, 110.0f};
+constexpr Vector2 kSize{190.0f, 56.0f};
 
 // Whether a press at the button's place would reach the box or nothing of the game's:
 // an ad shown over the box (an interstitial after a battle) covers the button too.

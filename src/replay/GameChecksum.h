@@ -11,8 +11,8 @@ class GameSession;
 
 namespace sg::replay {
 
-// The engine's count of steps and draws, the controller's battle and every unit's
-// place and energy; nothing that only shows.
+// The engine's count of steps and draws, the play clock, the controller's battle and
+// every unit's place and energy; nothing that only shows.
 [[nodiscard]] std::uint32_t ChecksumOf(const GameSession& session);
 
 }  // namespace sg::replay

@@ -81,7 +81,7 @@ TEST(WatchButton, ShowsOverAnUncoveredResultBoxWhileAReplayIsAtHand) {
     ScreenOverlay overlay;
     int watched = 0;
     WatchButton watch(overlay, [&] { ++watched; });
-    const Vector2 centre{640.0f, 590.0f};
+    const Vector2 centre{960.0f, 110.0f};
 
     watch.Update(session, false);
     EXPECT_FALSE(watch.IsShown());

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A battle played in the window replays headless to the same end. The file was recorded
 // by the release build on a virtual display with synthetic clicks and keys: level 1 from
-// a new data folder, two workers, a rewarded video for mushrooms, a warrior, an archer
-// that could not be paid for, the REMOVE tool on an empty square, mushrooms collected,
-// paused by P and by the button, lost; the interstitial after it closed. When a change to the game's rules makes this fail, record it again the same way
+// a new data folder, two workers, a rewarded video for mushrooms, a warrior, paused by
+// Escape and resumed by P, the REMOVE tool chosen by R, double speed by F, mushrooms
+// collected, paused and resumed by the buttons, lost at double speed; the interstitial
+// after it closed. When a change to the game's rules makes this fail, record it again the same way
 // (its outcome is in the test's message) and say so in the commit.
 #include <gtest/gtest.h>
 
@@ -34,13 +35,14 @@ TEST(ReplayWindowSession, ALevelPlayedInTheWindowEndsTheSameHeadless) {
 
     auto player = ReplayPlayer::Open(std::move(replay).Value());
     ASSERT_TRUE(player) << player.Error();
-    int keys = 0, ads = 0;
+    std::vector<Key> keys;
+    int ads = 0;
     for (const Item& item : player.Value()->GetItems()) {
         const auto* input = std::get_if<InputItem>(&item);
-        keys += input && std::holds_alternative<Key>(input->input);
+        if (const Key* key = input ? std::get_if<Key>(&input->input) : nullptr) keys.push_back(*key);
         ads += std::holds_alternative<AdItem>(item);
     }
-    EXPECT_GE(keys, 2);  // P, twice
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Escape, Key::Pause, Key::Remove, Key::DoubleSpeed}));
     EXPECT_GT(ads, 0);
     player.Value()->RunToEnd();
     const auto& divergence = player.Value()->GetDivergence();
@@ -50,8 +52,8 @@ TEST(ReplayWindowSession, ALevelPlayedInTheWindowEndsTheSameHeadless) {
         << NameOf(outcome.end) << ", " << outcome.stars << " stars, " << outcome.mushrooms << " mushrooms, " << outcome.steps
         << " steps";
     EXPECT_EQ(outcome.end, BattleEnd::Lost);
-    EXPECT_EQ(outcome.mushrooms, 250);
-    EXPECT_EQ(outcome.steps, 4339);
+    EXPECT_EQ(outcome.mushrooms, 70);
+    EXPECT_EQ(outcome.steps, 4702);
 }
 
 }  // namespace
