@@ -29,8 +29,11 @@ public:
 
     void SetActive(bool active) noexcept;
     [[nodiscard]] bool IsActive() const noexcept { return active_; }
-    // Active itself and every ancestor active, and not destroyed.
-    [[nodiscard]] bool IsActiveInTree() const noexcept;
+    // Active itself and every ancestor active, and not destroyed. Asked of every
+    // component in every walk, so the answer is kept until the tree changes.
+    [[nodiscard]] bool IsActiveInTree() const noexcept {
+        return cachedGeneration_ == *treeGeneration_ ? cachedActive_ : RefreshActiveInTree();
+    }
     [[nodiscard]] bool IsDestroyed() const noexcept { return !life_->alive; }
 
     [[nodiscard]] SceneObject* GetParent() const noexcept { return parent_; }
@@ -57,8 +60,10 @@ private:
     friend class World;
     friend const std::shared_ptr<LifeToken>& LifeTokenOf(const SceneObject&);
     void AttachComponent(std::unique_ptr<Component> component);
+    bool RefreshActiveInTree() const noexcept;
 
     World* world_;
+    const std::uint64_t* treeGeneration_;  // the world's: it changes with every change of the tree
     std::string name_;
     bool active_ = true;
     mutable std::uint64_t cachedGeneration_ = 0;  // the tree generation of cachedActive_
@@ -90,5 +95,8 @@ template <class T>
 T* Component::Get() const {
     return object_->Get<T>();
 }
+
+inline Transform& Component::GetTransform() const noexcept { return object_->GetTransform(); }
+inline World& Component::GetWorld() const noexcept { return object_->GetWorld(); }
 
 }  // namespace sg

@@ -12,10 +12,10 @@ Quaternion Transform::ParentedRotation() const { return parent_->GetRotation() *
 
 void Transform::SetPosition(Vector3 position) {
     if (!parent_) {
-        localPosition_ = position;
+        SetLocalPosition(position);
         return;
     }
-    localPosition_ = glm::inverse(parent_->GetRotation()) * (position - parent_->GetPosition());
+    SetLocalPosition(glm::inverse(parent_->GetRotation()) * (position - parent_->GetPosition()));
 }
 
 void Transform::SetRotation(Quaternion rotation) {

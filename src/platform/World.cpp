@@ -53,7 +53,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent) {
     else
         std::erase(roots_, &object);
     object.parent_ = parent;
-    object.transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    object.transform_.SetParentTransform(parent ? &parent->transform_ : nullptr);
     if (parent)
         parent->children_.push_back(&object);
     else

@@ -138,7 +138,7 @@ public:
     // Engine side: every change of an active flag, a parent or a destruction starts a
     // new generation, which tells objects that their cached active state is stale.
     void ChangeTree() noexcept { ++treeGeneration_; }
-    [[nodiscard]] std::uint64_t GetTreeGeneration() const noexcept { return treeGeneration_; }
+    [[nodiscard]] const std::uint64_t& GetTreeGeneration() const noexcept { return treeGeneration_; }
 
     // Engine side: used by SceneObject when components are added.
     void Register(Component& component);
