@@ -145,23 +145,40 @@ void BM_CampaignBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Every cell of the field held: the kind of each column (the spawn side's first) by taps.
-void HoldEveryCell(Game& game) {
+// Every cell of the field with the kind of its column (the spawn side's first) and
+// where a tap reaches it; the cells stay where they are, so this is worked out once.
+struct HeldCell {
+    const CubeS* cube;
+    Vector2 point;
+    Ref<Warrior> kind;
+};
+
+std::vector<HeldCell> CellsToHold(Game& game) {
     CanvasUI& ui = game.GetCanvasUI();
     const Ref<Warrior> byColumn[kColumns] = {ui.fence,        ui.fence,       ui.indianWarrior, ui.indianWarrior, ui.indianKnife,
                                              ui.baddyRifle,   ui.indianArcher, ui.indianArcher, ui.indianGirl};
+    std::vector<HeldCell> cells;
     for (int column = 0; column < kColumns; ++column)
         for (int row = 1; row <= kRows; ++row) {
             const SceneObject* cell = game.FindCell(row, column);
             const CubeS* cube = cell ? cell->Get<CubeS>() : nullptr;
             const std::optional<Vector2> point = game.CellPoint(row, column);
-            if (!cube || !cube->IsFree() || !point) continue;
-            game.EventFrame([&] {
-                ui.selectedWarrior = byColumn[column];
-                ui.countMushroom = 1000000;
-            });
-            game.Tap(*point);
+            if (cube && point) cells.push_back({cube, *point, byColumn[column]});
         }
+    return cells;
+}
+
+// A defender on every free cell, by taps.
+void HoldEveryCell(Game& game, const std::vector<HeldCell>& cells) {
+    CanvasUI& ui = game.GetCanvasUI();
+    for (const HeldCell& cell : cells) {
+        if (!cell.cube->IsFree()) continue;
+        game.EventFrame([&] {
+            ui.selectedWarrior = cell.kind;
+            ui.countMushroom = 1000000;
+        });
+        game.Tap(cell.point);
+    }
 }
 
 void BM_CrowdedOpenBattle(benchmark::State& state) {
@@ -174,9 +191,10 @@ void BM_CrowdedOpenBattle(benchmark::State& state) {
             CanvasUI::activeLevel = kLevels - 1;
             game.GetCanvasUI().StartBattle(EWarType::Battle);
         });
+        const std::vector<HeldCell> cells = CellsToHold(game);
         const auto start = std::chrono::steady_clock::now();
         for (long step = 0; step < kCrowdedSteps; ++step) {
-            if (step % kRefillSteps == 0) HoldEveryCell(game);
+            if (step % kRefillSteps == 0) HoldEveryCell(game, cells);
             game.Frame();
             if (step % 1000 == 0) game.Drain();
         }

@@ -2,6 +2,7 @@
 // Base of everything that lives on a scene object and is driven by the engine.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -52,6 +53,13 @@ private:
     friend class World;
     SceneObject* object_ = nullptr;
     bool started_ = false;
+    // The world's bookkeeping: the order of registration, whether the component waits
+    // in the list of pending Starts, and its places in the lists that the world walks.
+    bool pendingStart_ = false;
+    std::uint64_t serial_ = 0;
+    std::uint32_t fixedStepSlot_ = 0;
+    std::uint32_t frameStepSlot_ = 0;
+    std::uint32_t kindSlot_ = 0;  // among the animators, colliders or cameras
 };
 
 // A hook that a class does not fill is the base's own: its member pointer is still

@@ -22,6 +22,7 @@ void SceneObject::SetActive(bool active) noexcept {
     if (active_ == active) return;
     active_ = active;
     world_->ChangeTree();
+    if (active) world_->QueueStartsUnder(*this);
 }
 
 bool SceneObject::RefreshActiveInTree() const noexcept {

@@ -74,6 +74,7 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     Ref<SceneObject> origin_;
+    std::uint32_t objectSlot_ = 0;  // its place in the world's list of objects
 };
 
 template <class T, class... Args>

@@ -24,6 +24,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/GappedList.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -142,6 +143,8 @@ public:
 
     // Engine side: used by SceneObject when components are added.
     void Register(Component& component);
+    // Engine side: an object was shown; what waits under it to start may start now.
+    void QueueStartsUnder(SceneObject& object);
 
 private:
     friend class SceneObject;
@@ -165,8 +168,9 @@ private:
     void RunFrameSteps();
     void RunRoutines();
     void FreeDestroyed();
-    template <class Fn>
-    void ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn);
+    void Free(SceneObject& object);
+    template <class List, class Fn>
+    void ForEachLiveComponent(const List& list, Fn&& fn);
 
     Clock& clock_;
     AudioOutput& audio_;
@@ -180,23 +184,36 @@ private:
     Log log_;
     std::unique_ptr<PointerRouter> pointerRouter_;
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    // A component that may start at the next pass, by its order of registration (a gap,
+    // none, once it has started or been found hidden).
+    struct PendingStart {
+        std::uint64_t serial;
+        Component* component;
+    };
+
+    // Every list below is in creation order; the walked ones leave gaps where entries
+    // were freed (GappedList), so freeing costs what died.
+    GappedList<SceneObject, std::unique_ptr<SceneObject>, &SceneObject::objectSlot_> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // creation order
-    std::vector<Component*> fixedStepComponents_;  // creation order, those with the hook
-    std::vector<Component*> frameStepComponents_;
-    std::vector<Component*> pendingStart_;
-    std::uint64_t startsCheckedGeneration_ = 0;  // tree generation when the last pass began
-    std::size_t startsCheckedCount_ = 0;         // pending entries left by that pass
-    std::vector<Animator*> animators_;
-    std::vector<BoxCollider*> colliders_;
-    std::vector<Camera*> cameras_;
+    GappedList<Component, Component*, &Component::fixedStepSlot_> fixedStepComponents_;  // those with the hook
+    GappedList<Component, Component*, &Component::frameStepSlot_> frameStepComponents_;
+    GappedList<Animator, Animator*, &Component::kindSlot_> animators_;
+    GappedList<BoxCollider, BoxCollider*, &Component::kindSlot_> colliders_;
+    GappedList<Camera, Camera*, &Component::kindSlot_> cameras_;
+    // Only the components that may start: new ones, and hidden ones whose object was
+    // shown since (QueueStartsUnder); one found hidden leaves until it is shown again.
+    std::vector<PendingStart> pendingStart_;
+    std::uint64_t nextSerial_ = 0;
+    bool inStartPass_ = false;
+    std::size_t startPassPosition_ = 0;  // the entry being started, while in a pass
+    std::vector<SceneObject*> destroyed_;  // Destroy's objects since the last freeing
+    std::vector<SceneObject*> walkScratch_;
+    std::vector<PendingStart> foundScratch_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Routine> routines_;
     std::vector<PointerEvent> pendingPointer_;
     std::vector<Key> pendingKeys_;
     double accumulatorTicks_ = 0.0;
-    bool hasDestroyed_ = false;
     std::uint64_t treeGeneration_ = 1;
 };
 
