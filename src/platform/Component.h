@@ -32,6 +32,9 @@ public:
     // Whether the class fills the hooks at all: the engine walks only those that do.
     [[nodiscard]] virtual bool HasFixedStep() const noexcept { return true; }
     [[nodiscard]] virtual bool HasFrameStep() const noexcept { return true; }
+    // One address per concrete class: finding a component of a final class compares
+    // these instead of casting (SceneObject::Get), since objects are searched a lot.
+    [[nodiscard]] virtual const void* ClassKey() const noexcept = 0;
 
 protected:
     // Lifecycle hooks, called by the world alone. Start runs once, before the first
@@ -70,6 +73,8 @@ using ComponentHook = void (Component::*)();
 template <class Derived>
 class EngineComponent : public Component {
 public:
+    static constexpr char kClassKey = 0;
+    [[nodiscard]] const void* ClassKey() const noexcept override { return &kClassKey; }
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
@@ -85,6 +90,8 @@ public:
 template <class Derived>
 class Behaviour : public Component {
 public:
+    static constexpr char kClassKey = 0;
+    [[nodiscard]] const void* ClassKey() const noexcept override { return &kClassKey; }
     [[nodiscard]] bool IsGameComponent() const noexcept override { return true; }
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

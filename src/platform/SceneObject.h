@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -87,8 +88,15 @@ T& SceneObject::Add(Args&&... args) {
 
 template <class T>
 T* SceneObject::Get() const {
-    for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    // A final class made by its own base template is found by its key, anything else by a cast.
+    constexpr bool byKey = std::is_final_v<T> && (std::is_base_of_v<EngineComponent<T>, T> || std::is_base_of_v<Behaviour<T>, T>);
+    for (const auto& component : components_) {
+        if constexpr (byKey) {
+            if (component->ClassKey() == &T::kClassKey) return static_cast<T*>(component.get());
+        } else if (auto* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
+    }
     return nullptr;
 }
 
