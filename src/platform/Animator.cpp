@@ -9,6 +9,17 @@
 
 namespace sg {
 
+namespace {
+// Units ask for their state by name every step, and the names are a few letters long:
+// a loop that first meets a differing length or letter beats a call to memcmp.
+bool IsSameName(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+}  // namespace
+
 void Animator::Play(std::string_view state) { Request(state); }
 
 // Cross-fades are drawn as a cut: the game reads only the state and its phase.
@@ -16,7 +27,7 @@ void Animator::CrossFade(std::string_view state, float) { Request(state); }
 
 void Animator::Request(std::string_view state) {
     for (std::size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name != state) continue;
+        if (!IsSameName(states[i].name, state)) continue;
         if (i == current_)
             requested_.reset();
         else

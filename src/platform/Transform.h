@@ -35,11 +35,16 @@ public:
         if (watch_) watch_->OnGone(*this);
     }
 
-    // Most units stand at the root, where world and local placement are the same; their
-    // positions are read in every target query, so that case stays inline.
+    // Most units stand at the root, where world and local placement are the same, and
+    // move every step, so that case stays inline.
     [[nodiscard]] Vector3 GetPosition() const { return parent_ ? ParentedPosition() : localPosition_; }
     [[nodiscard]] Quaternion GetRotation() const { return parent_ ? ParentedRotation() : localRotation_; }
-    void SetPosition(Vector3 position);
+    void SetPosition(Vector3 position) {
+        if (parent_)
+            SetParentedPosition(position);
+        else
+            SetLocalPosition(position);
+    }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
@@ -51,14 +56,14 @@ public:
     }
     void SetLocalRotation(Quaternion rotation) noexcept { localRotation_ = rotation; }
 
-    [[nodiscard]] Vector3 Forward() const;
-    [[nodiscard]] Vector3 Up() const;
-    [[nodiscard]] Vector3 Right() const;
+    [[nodiscard]] Vector3 Forward() const { return GetRotation() * kWorldForward; }
+    [[nodiscard]] Vector3 Up() const { return GetRotation() * kWorldUp; }
+    [[nodiscard]] Vector3 Right() const { return GetRotation() * kWorldRight; }
 
     // Turns to face a world point, keeping world up up.
     void LookAt(Vector3 target);
     // Moves by a vector taken in the object's own frame.
-    void Translate(Vector3 localOffset);
+    void Translate(Vector3 localOffset) { SetPosition(GetPosition() + GetRotation() * localOffset); }
     // Spins about the object's own up axis.
     void SpinAboutUp(float degrees);
 
@@ -81,6 +86,7 @@ private:
     }
     [[nodiscard]] Vector3 ParentedPosition() const;
     [[nodiscard]] Quaternion ParentedRotation() const;
+    void SetParentedPosition(Vector3 position);
 
     SceneObject* owner_;
     const Transform* parent_ = nullptr;  // the parent object's transform; kept by the world

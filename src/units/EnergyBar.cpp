@@ -15,12 +15,6 @@ EnergyBar* EnergyBar::Make(const EnergyBar& barTemplate, SceneObject& panel, Vec
     return &bar;
 }
 
-void EnergyBar::PlaceOver(Vector3 worldAnchor) {
-    anchor_ = worldAnchor;
-    placed_ = false;
-    if (GetObject().IsActive()) Place();
-}
-
 void EnergyBar::Place() {
     const Camera* camera = GetWorld().GetMainCamera();
     if (!camera) return;

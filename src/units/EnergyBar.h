@@ -17,7 +17,11 @@ public:
 
     // Over the anchor: at the main camera's screen point of it. Most bars are hidden
     // most of the time, so a hidden bar only remembers the anchor and is placed when shown.
-    void PlaceOver(Vector3 worldAnchor);
+    void PlaceOver(Vector3 worldAnchor) {
+        anchor_ = worldAnchor;
+        placed_ = false;
+        if (GetObject().IsActive()) Place();
+    }
     void Show(float current, float maximum);
     void Hide();
     void Discard();  // hidden and destroyed
