@@ -3,11 +3,13 @@
 // position for the target queries.
 //
 // A lane is an exact x (float equality, no tolerance). Every unit's transform tells the
-// list when it moves, so a packed position is the unit's own at every moment, and a
-// lane holds its units in list order: a walk of one lane meets them as a walk of the
-// whole list would, without a hop through handle, component and object per entry.
-// Entries the lanes cannot hold (a unit with a parent, one listed twice or in another
-// list) send the queries back to walking the whole list until they leave.
+// list when it moves, so a packed position is the unit's own at every moment. A lane
+// keeps its units in order of z, so a query with a range looks only at the units whose
+// z is within the range of the asker's (no other can be: a distance is never less than
+// its gap in z), and breaks ties of distance by the order of the list, as a walk of the
+// whole list would. Entries the lanes cannot hold (a unit with a parent, one listed
+// twice or in another list) send the queries back to walking the whole list until
+// they leave.
 #pragma once
 
 #include <algorithm>
@@ -78,24 +80,29 @@ public:
         if (unindexed_ > 0) return WalkWholeList(from, range, keep, passes);
         const Lane* lane = FindLane(from.x);
         if (!lane) return Ref<Unit>();
+        auto at = lane->units.begin();
+        const auto end = lane->units.end();
+        // The gap in z, as the distance works it out, grows with z: those too far behind
+        // form the front of the lane, those too far ahead its back. The root of a square
+        // is exact, so a distance is never less than its gap in z.
+        const float reach = range ? *range : std::numeric_limits<float>::infinity();
+        if (range) at = std::partition_point(at, end, [&](const Packed& packed) { return packed.position.z - from.z <= -reach; });
         const Node* result = nullptr;
-        float minimum = std::numeric_limits<float>::max();
-        float minimumSquared = std::numeric_limits<float>::infinity();
-        for (const Packed& packed : lane->units) {
-            // The root is monotonic: a square no smaller than the minimum's never gives a
-            // smaller distance, so the root is taken only where it can decide.
-            const float squared = SquaredDistance(packed.position, from);
-            if (!(squared < minimumSquared) || !keep(packed.position)) continue;
-            const float distance = std::sqrt(squared);
-            if (!(distance < minimum)) continue;
-            const Node& node = nodes_[packed.node];
+        float minimum = std::numeric_limits<float>::max();  // nothing as far as this is ever found
+        for (; at != end && at->position.z - from.z < reach; ++at) {
+            if (!keep(at->position)) continue;
+            const float distance = Distance(at->position, from);
+            if (!(distance <= minimum)) continue;
+            const Node& node = nodes_[at->node];
+            // Of two as near, the earlier in the list; none is nearer than nothing.
+            if (distance == minimum && (!result || node.order > result->order)) continue;
             const Unit* unit = node.ref.Get();
             if (!unit || !passes(*unit)) continue;
-            if (!range || distance < *range) result = &node;
+            result = &node;
             minimum = distance;
-            minimumSquared = squared;
         }
-        return result ? result->ref : Ref<Unit>();
+        if (!result || !(minimum < reach)) return Ref<Unit>();
+        return result->ref;
     }
 
 private:
@@ -108,7 +115,7 @@ private:
     };
     struct Lane {
         float x;
-        std::vector<Packed> units;  // in list order
+        std::vector<Packed> units;  // by z; lane 0 in no order
     };
     struct Node {
         Ref<Unit> ref;
@@ -172,10 +179,15 @@ private:
         }
     }
 
-    // A NaN x is in no lane: queries never match it, so it waits in lane 0.
-    std::uint32_t LaneOf(float x) {
+    // A unit with a coordinate that is not finite is at no finite distance from anyone,
+    // so no query finds it: it waits in lane 0, which no x matches.
+    static bool IsFinite(Vector3 position) {
+        return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+    }
+    std::uint32_t LaneOf(Vector3 position) {
         if (lanes_.empty()) lanes_.push_back({std::numeric_limits<float>::quiet_NaN(), {}});
-        if (std::isnan(x)) return 0;
+        if (!IsFinite(position)) return 0;
+        const float x = position.x;
         for (std::uint32_t i = 1; i < lanes_.size(); ++i)
             if (lanes_[i].x == x) return i;
         lanes_.push_back({x, {}});
@@ -187,15 +199,31 @@ private:
         return nullptr;
     }
 
-    // Into its lane at its place in list order.
+    // Into its lane at its place by z.
     void Place(std::uint32_t id, Vector3 position) {
         Node& node = nodes_[id];
-        node.lane = LaneOf(position.x);
+        node.lane = LaneOf(position);
         std::vector<Packed>& units = lanes_[node.lane].units;
-        auto at = std::upper_bound(units.begin(), units.end(), node.order,
-                                   [&](std::uint64_t order, const Packed& packed) { return order < nodes_[packed.node].order; });
+        auto at = node.lane == 0 ? units.end()
+                                 : std::partition_point(units.begin(), units.end(),
+                                                        [&](const Packed& packed) { return packed.position.z <= position.z; });
         at = units.insert(at, Packed{position, id});
         Renumber(units, static_cast<std::size_t>(at - units.begin()));
+    }
+    // Back into order after a move along the lane: units pass each other one at a time.
+    void Resort(std::vector<Packed>& units, std::uint32_t slot) {
+        while (slot > 0 && units[slot - 1].position.z > units[slot].position.z) {
+            std::swap(units[slot - 1], units[slot]);
+            nodes_[units[slot].node].slot = slot;
+            --slot;
+            nodes_[units[slot].node].slot = slot;
+        }
+        while (slot + 1 < units.size() && units[slot + 1].position.z < units[slot].position.z) {
+            std::swap(units[slot + 1], units[slot]);
+            nodes_[units[slot].node].slot = slot;
+            ++slot;
+            nodes_[units[slot].node].slot = slot;
+        }
     }
     void Unplace(std::uint32_t id) {
         const Node& node = nodes_[id];
@@ -219,7 +247,13 @@ private:
         node.parented = false;
         const Vector3 position = transform.GetLocalPosition();
         Lane& lane = lanes_[node.lane];
-        if (position.x == lane.x || (node.lane == 0 && std::isnan(position.x))) {
+        const bool finite = IsFinite(position);
+        if (node.lane != 0 && finite && position.x == lane.x) {
+            lane.units[node.slot].position = position;
+            Resort(lane.units, node.slot);
+            return;
+        }
+        if (node.lane == 0 && !finite) {
             lane.units[node.slot].position = position;
             return;
         }
@@ -256,7 +290,7 @@ private:
     std::vector<std::uint32_t> entryNodes_;  // per entry: its node, kNone or kUnindexed
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> freeNodes_;
-    std::vector<Lane> lanes_;  // lane 0: the units at a NaN x
+    std::vector<Lane> lanes_;  // lane 0: the units not at a finite position
     std::uint64_t nextOrder_ = 0;
     std::size_t unindexed_ = 0;  // entries the lanes do not hold, or hold with a stale position
 };
