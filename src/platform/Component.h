@@ -60,9 +60,10 @@ private:
     // in the list of pending Starts, and its places in the lists that the world walks.
     bool pendingStart_ = false;
     std::uint64_t serial_ = 0;
-    std::uint32_t fixedStepSlot_ = 0;
-    std::uint32_t frameStepSlot_ = 0;
-    std::uint32_t kindSlot_ = 0;  // among the animators, colliders or cameras
+    std::uint32_t fixedStepSlot_ = kNoSlot;
+    std::uint32_t frameStepSlot_ = kNoSlot;
+    std::uint32_t kindSlot_ = kNoSlot;  // among the animators, colliders or cameras
+    static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 };
 
 // A hook that a class does not fill is the base's own: its member pointer is still

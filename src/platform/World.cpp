@@ -193,8 +193,8 @@ void World::Free(SceneObject& object) {
         if (child->IsDestroyed()) Free(*child);
     for (const auto& component : object.components_) {
         Component& c = *component;
-        if (c.HasFixedStep()) fixedStepComponents_.Remove(c);
-        if (c.HasFrameStep()) frameStepComponents_.Remove(c);
+        if (c.fixedStepSlot_ != Component::kNoSlot) fixedStepComponents_.Remove(c);
+        if (c.frameStepSlot_ != Component::kNoSlot) frameStepComponents_.Remove(c);
         if (auto* animator = dynamic_cast<Animator*>(&c)) animators_.Remove(*animator);
         if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.Remove(*collider);
         if (auto* camera = dynamic_cast<Camera*>(&c)) cameras_.Remove(*camera);
@@ -280,13 +280,21 @@ void World::RunRoutines() {
 
 template <class List, class Fn>
 void World::ForEachLiveComponent(const List& list, Fn&& fn) {
-    // Components added during the walk wait for the next pass, after their Start.
+    // Components added during the walk wait for the next pass, after their Start. The
+    // marks tell the started ones, so templates that never start are never visited.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!list.IsMarked(i)) continue;
         Component* component = list[i];
-        if (!component || !component->started_ || !component->GetObject().IsActiveInTree()) continue;
+        if (!component->GetObject().IsActiveInTree()) continue;
         fn(*component);
     }
+}
+
+void World::MarkStarted(Component& component) {
+    if (component.fixedStepSlot_ != Component::kNoSlot) fixedStepComponents_.Mark(component);
+    if (component.frameStepSlot_ != Component::kNoSlot) frameStepComponents_.Mark(component);
+    if (component.ClassKey() == &Animator::kClassKey) animators_.Mark(static_cast<Animator&>(component));
 }
 
 void World::RunPendingStarts() {
@@ -302,6 +310,7 @@ void World::RunPendingStarts() {
         // One found hidden waits outside the list until its object is shown.
         if (!component->GetObject().IsActiveInTree()) continue;
         component->started_ = true;
+        MarkStarted(*component);
         component->Start();
     }
     inStartPass_ = false;
@@ -314,8 +323,9 @@ void World::RunFixedStep() {
     RunPendingStarts();
     ForEachLiveComponent(fixedStepComponents_, [](Component& component) { component.FixedStep(); });
     for (std::size_t i = 0; i < animators_.size(); ++i) {
+        if (!animators_.IsMarked(i)) continue;
         Animator* animator = animators_[i];
-        if (animator && animator->IsStarted() && animator->GetObject().IsActiveInTree()) animator->Advance(Time::fixedStep);
+        if (animator->GetObject().IsActiveInTree()) animator->Advance(Time::fixedStep);
     }
     const std::int64_t now = time_.GetGameTicks();
     std::vector<SceneObject*> due;

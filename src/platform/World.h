@@ -163,6 +163,7 @@ private:
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, CopyScope& scope);
     void MarkDestroyed(SceneObject& object);
     void RunPendingStarts();
+    void MarkStarted(Component& component);
     void RunFixedStep();
     void DispatchUiEvents();
     void RunFrameSteps();
