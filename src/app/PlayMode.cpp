@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The play loop: events in, a frame of real time, the picture out.
+// The play loop: events in, a frame of real time, the picture out when it changed; a
+// window with nothing new to show rests until an event comes or the next look is due.
 #include "app/PlayMode.h"
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -29,6 +31,8 @@ namespace sg {
 namespace {
 
 constexpr const char* kGameName = "Shroomguard";  // the window's title and the data folder's name
+// With nothing on screen changing, the game still looks at its timers this often.
+constexpr int kRestMilliseconds = 50;
 
 int SayNoDisplay(const std::string& why) {
     std::cerr << "shroomguard: cannot open a window: " << why
@@ -36,13 +40,22 @@ int SayNoDisplay(const std::string& why) {
     return 1;
 }
 
+struct FontLookup {
+    std::optional<std::string> file;
+    std::string problem;
+};
+
 // The window and what draws into it.
 struct Screen {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
 };
 
-bool SaveScreenshot(Screen& screen, const std::string& path) {
+// Writes what the window shows. A frame that changed nothing was not drawn, so the
+// picture is drawn anew for the capture.
+bool SaveScreenshot(Screen& screen, const World& world, std::string_view notice, const std::string& path) {
+    screen.renderer->Invalidate();
+    screen.renderer->Draw(world, notice);
     std::string error;
     if (screen.window->SavePng(path, error)) return true;
     std::cerr << "shroomguard: " << error << "\n";
@@ -78,13 +91,38 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     scriptOptions.files = &files;
     scriptOptions.afterFrame = [&screen](World& world) {
         screen.window->DiscardEvents();  // the script alone drives the game
-        screen.renderer->Draw(world, {});
-        screen.window->Present();
+        if (screen.renderer->Draw(world, {})) screen.window->Present();
     };
     ScriptRunner runner(std::move(scriptOptions), std::cout, std::cerr);
     if (const int code = runner.Run(parsed.commands); code != 0) return code;
-    screen.renderer->Draw(runner.GetSession().GetWorld(), {});
-    return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
+    return SaveScreenshot(screen, runner.GetSession().GetWorld(), {}, *options.screenshot) ? 0 : 1;
+}
+
+// What one frame of play needs, kept from frame to frame.
+struct LiveFrame {
+    Screen& screen;
+    World& world;
+    GameSession& session;
+    const SdlApplication& application;
+    const Clock& clock;
+    Timestamp last;
+};
+
+// One frame of play: the events in, a frame of the real time since the last, the
+// picture drawn when anything on it changed. False once the window has been closed;
+// `drew` tells whether there is a new picture to present. The desktop loop paces or
+// rests between calls; a browser's frame callback could call it as it is.
+bool RunPlayFrame(LiveFrame& frame, bool& drew) {
+    const Timestamp start = frame.clock.Now();
+    drew = false;
+    if (!frame.screen.window->PumpEvents(frame.world)) return false;
+    if (frame.screen.window->TakeTexturesLost()) frame.screen.renderer->OnTexturesLost();
+    if (frame.screen.window->TakeRedrawNeeded()) frame.screen.renderer->Invalidate();
+    frame.world.RunFrame(start.ticks - frame.last.ticks);
+    frame.last = start;
+    frame.session.NoteQuit();
+    drew = frame.screen.renderer->Draw(frame.world, frame.application.GetNotice());
+    return true;
 }
 
 int RunLive(const PlayOptions& options, Screen& screen) {
@@ -122,6 +160,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
                                       options.seedGiven ? options.seed : SeedFromTime(), usedFiles, folder});
     World& world = session.GetWorld();
     application.SetLog(&world.GetLog());
+    world.GetLog().Info(screen.window->GetRendererNote());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
     auto ads = std::make_unique<SimulatedAds>(world);
     world.SetAds(ads.get());
@@ -129,26 +168,25 @@ int RunLive(const PlayOptions& options, Screen& screen) {
 
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
-    Timestamp last = clock.Now();
+    LiveFrame live{screen, world, session, application, clock, clock.Now()};
     for (int frame = 1;; ++frame) {
         const Timestamp start = clock.Now();
-        if (!screen.window->PumpEvents(world)) break;
-        if (screen.window->TakeTexturesLost()) screen.renderer->OnTexturesLost();
-        world.RunFrame(start.ticks - last.ticks);
-        last = start;
-        session.NoteQuit();
-        screen.renderer->Draw(world, application.GetNotice());
+        bool drew = false;
+        if (!RunPlayFrame(live, drew)) break;
         if (frame == framesToCapture) {
             captured = true;
-            saved = SaveScreenshot(screen, *options.screenshot);
+            saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
             break;
         }
-        screen.window->Present();
+        if (drew) screen.window->Present();
         if (session.HasQuit()) break;
-        screen.window->WaitForRefresh(clock, start);
+        if (drew)
+            screen.window->WaitForRefresh(clock, start);
+        else
+            screen.window->WaitForEvents(kRestMilliseconds);
     }
     // Closed or quit before the frames were played: capture what was shown last.
-    if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
+    if (options.screenshot && !captured) saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
 
     // The scene goes before the ad services it uses.
     world.ClearScene();
@@ -165,22 +203,32 @@ int RunPlay(const PlayOptions& options) {
                      "are never touched\n";
         return 2;
     }
-    std::string fontProblem;
-    const std::optional<std::string> fontFile = FindFontFile(fontProblem);
-    if (!fontFile) {
-        // Every label and button would be blank: better not to start at all.
-        std::cerr << "shroomguard: no font to draw the game's text with: " << fontProblem
+    // Fontconfig reads its configuration while SDL connects to the display: either would
+    // otherwise stand before the first frame on its own.
+    std::future<FontLookup> font = std::async(std::launch::async, [] {
+        FontLookup lookup;
+        lookup.file = FindFontFile(lookup.problem);
+        return lookup;
+    });
+    const std::optional<std::string> missing = SdlWindow::FindMissingDisplay();
+    std::string error;
+    const bool connected = !missing && SdlWindow::ConnectDisplay(error);
+    const FontLookup fontFile = font.get();
+    if (!fontFile.file) {
+        // Every label and button would be blank: better not to open a window at all.
+        ShutDownSdl();
+        std::cerr << "shroomguard: no font to draw the game's text with: " << fontFile.problem
                   << " (Debian's package fonts-dejavu-core has it)\n";
         return 1;
     }
-    if (const std::optional<std::string> missing = SdlWindow::FindMissingDisplay()) return SayNoDisplay(*missing);
+    if (missing) return SayNoDisplay(*missing);
+    if (!connected) return SayNoDisplay(error);
 
     StartComposingSounds();  // while the window opens
     Screen screen;
-    std::string error;
-    screen.window = SdlWindow::Open({.title = kGameName}, error);
+    screen.window = SdlWindow::Open({.renderer = options.renderer, .title = kGameName}, error);
     if (!screen.window) return SayNoDisplay(error);
-    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile, GetSceneFigureStyle());
+    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile.file, GetSceneFigureStyle());
 
     const int code = options.script ? RunScriptInWindow(options, screen) : RunLive(options, screen);
     screen.renderer.reset();
