@@ -14,9 +14,9 @@
 #include "persistence/RecordReader.h"
 #include "persistence/RecordWriter.h"
 #include "persistence/SaveFiles.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/headless/ScratchFolder.h"
+#include "platform/posix/PosixFileSystem.h"
 
 // Every allocation of the process is counted, so a decode can tell how many it made.
 // Out of line, so the compiler pairs them with each other and not with malloc and free.

@@ -62,7 +62,7 @@ void CheckMap(const sg::CanvasUI& ui) {
         const sg::BtLevel& button = *ui.buttonLevels[i];
         const int number = ui.currentPageIndex * kLevels / kPages + static_cast<int>(i) + 1;
         Check(button.txt->text == std::to_string(number));
-        const bool locked = button.imgLock->GetObject().IsActive();
+        const bool locked = button.IsLocked();
         Check(locked == (number - 1 > highest + 1));
     }
 }

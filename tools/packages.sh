@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The Debian packages the game needs to build, test and run; sourced by ./play and ./test.
-# Each line: package, and why it is here.
+# The Debian packages the game needs to build, test and run; sourced by ./play, ./test
+# and ./web. Each line: package, and why it is here.
 SG_PACKAGES=(
   g++ cmake ninja-build pkg-config make   # compiler and build
   libsdl2-dev libsdl2-mixer-dev           # window, input, audio output and mixing
@@ -24,11 +24,29 @@ SG_PACKAGES=(
   clang libclang-rt-14-dev                # libFuzzer for the save-file reader
 )
 
-# Installs what is missing, through sudo when not root; prints what it does.
-sg_install_packages() {
+# What ./web needs to build the page; SDL2 and its libraries for the browser are built
+# from Debian's source packages (libsdl2, libsdl2-ttf, freetype, libsdl2-mixer,
+# libsdl2-image), fetched by apt-get source.
+SG_WEB_PACKAGES=(
+  emscripten                              # the C++ compiler for the browser (WebAssembly)
+  dpkg-dev                                # unpacks the source packages
+  cmake ninja-build                       # the build of the libraries and the game
+  fonts-dejavu-core libglm-dev nlohmann-json3-dev  # as on the desktop
+  python3                                 # ./web --serve: a static server on localhost
+)
+
+# What the browser test adds (tests/web): Debian's browser, driven through its DevTools
+# protocol by puppeteer-core from npm (tests/web/package.json).
+SG_BROWSER_TEST_PACKAGES=(
+  chromium                                # a real browser, run headless
+)
+
+# Installs the named packages that are missing, through sudo when not root; prints
+# what it does.
+sg_install_missing() {
   local missing=()
   local package
-  for package in "${SG_PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   if [ ${#missing[@]} -eq 0 ]; then
@@ -41,3 +59,5 @@ sg_install_packages() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+sg_install_packages() { sg_install_missing "${SG_PACKAGES[@]}"; }

@@ -26,3 +26,6 @@ shot main
 shot levels levels-save.json
 shot battle
 shot message
+shot settings
+shot cursor
+shot focus

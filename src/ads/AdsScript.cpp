@@ -4,6 +4,7 @@
 #include "ads/AdsScript.h"
 
 #include "BuildSettings.h"
+#include "ads/AdPacing.h"
 #include "platform/World.h"
 #include "platform/ads/AdServices.h"
 
@@ -122,8 +123,7 @@ void AdsScript::RequestRewardedVideo() {
 
 void AdsScript::ShowInterstial() {
     const Timestamp now = GetWorld().Now();
-    // A clock set back gives a negative difference, which holds the next one back too.
-    if (dtInterstialTime && now - *dtInterstialTime < kInterstitialGapSeconds) return;
+    if (!IsInterstitialGateOpen(dtInterstialTime, now)) return;
     // The gate restarts even when nothing can be shown.
     dtInterstialTime = now;
     if (IsLoaded()) {

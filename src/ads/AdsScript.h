@@ -20,7 +20,6 @@ namespace sg {
 
 class AdsScript final : public Behaviour<AdsScript>, public VideoAdListener {
 public:
-    static constexpr double kInterstitialGapSeconds = 120.0;  // wall clock, between two shown
     static constexpr double kBannerPollSeconds = 0.5;         // game time
     static constexpr const char* kBannerPlacement = "banner";
     static constexpr const char* kVideoPlacement = "video";

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Interstitial pacing, the loading panel and what a watched video pays.
-#include <limits>
-
+// Interstitial pacing, the loading panel, the videos asked for and what a watched one pays.
+#include "ads/AdPacing.h"
 #include "ads/AdsScript.h"
 #include "battle/CanvasUI.h"
 #include "cannons/Cannon.h"
@@ -11,20 +10,15 @@ namespace sg {
 
 namespace {
 constexpr int kVideoMushrooms = 200;
-constexpr float kLoadingPanelSeconds = 10.0f;  // of fixed steps, limit included
 constexpr int kFirstLaunchLimit = 3;
-
-// One more, but a counter at the top of the range stays there (a file can hold any).
-int CountedOnce(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 }  // namespace
 
 void CanvasUI::ShowIntersitial(const std::string& key, int maxCount) {
     adsData.dicAds.Add(key, 0);
-    const int count = CountedOnce(*adsData.dicAds.Find(key));
-    // The counter starts again when it reaches the limit, whether or not anything shows.
-    adsData.dicAds.Set(key, count < maxCount ? count : 0);
+    const OccasionCount counted = CountOccasion(*adsData.dicAds.Find(key), maxCount);
+    adsData.dicAds.Set(key, counted.stored);
     SaveAds(adsData);
-    if (count >= maxCount && adsScript) adsScript->ShowInterstial();
+    if (counted.asksInterstitial && adsScript) adsScript->ShowInterstial();
 }
 
 int CanvasUI::GetIntersitialCountByKey(const std::string& key) {
@@ -51,10 +45,16 @@ void CanvasUI::OnClickVideo() {
     adsScript->ShowVideo();
 }
 
+// The cannon's video button asks first; a yes shows the video (OnClickYes).
+void CanvasUI::OnClickCannonGunVideo(Cannon& clicked) {
+    cannon = clicked;
+    ShowMessage(EMessageType::CANNONGUN);
+}
+
 void CanvasUI::UpdateLoadingPanel() {
     if (!pnlLoading || !pnlLoading->IsActive()) return;
     timeLoagding += Time::fixedStep;
-    if (timeLoagding >= kLoadingPanelSeconds || (adsScript && adsScript->IsLoaded())) {
+    if (IsLoadingOver(timeLoagding, adsScript && adsScript->IsLoaded())) {
         pnlLoading->SetActive(false);
         ShowIntersitial("first", kFirstLaunchLimit);
     }

@@ -2,7 +2,6 @@
 // Reading the battle screen: the field through the main camera, the strip and labels
 // as they are shown.
 #include "app/BattleView.h"
-#include "app/TapPoint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,9 +10,9 @@
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
-#include "menus/GiftPanelCode.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/TapPoint.h"
 #include "platform/World.h"
 #include "units/EnemyS.h"
 #include "units/MushroomS.h"
@@ -111,7 +110,7 @@ BattleView BattleViewReader::Read() const {
             if (ui_.*entry.button != decoration->bt) continue;
             const Vector3 centre = decoration->bt->GetTransform().GetPosition();
             ShopButtonView shown{entry.kind, {centre.x, centre.y}};
-            shown.locked = decoration->imgLock && decoration->imgLock->GetObject().IsActive();
+            shown.locked = decoration->IsLocked();
             shown.checked = decoration->imgChk && decoration->imgChk->GetObject().IsActive();
             view.shop.push_back(shown);
         }
@@ -119,9 +118,9 @@ BattleView BattleViewReader::Read() const {
 
     view.waveCount = static_cast<int>(ui_.waveCount);
     view.waveCountMax = static_cast<int>(ui_.waveCountMax);
-    if (ui_.pnlMessage && ui_.pnlMessage->GetObject().IsActive()) {
-        view.won = ui_.messageType == EMessageType::WIN;
-        view.lost = ui_.messageType == EMessageType::LOST;
+    if (const std::optional<EMessageType> shown = ui_.GetShownMessage()) {
+        view.won = *shown == EMessageType::WIN;
+        view.lost = *shown == EMessageType::LOST;
     }
     return view;
 }

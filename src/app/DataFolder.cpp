@@ -7,10 +7,13 @@
 #include <ostream>
 
 #include "platform/CitedInput.h"
+#include "platform/UserDataFolder.h"
 
 namespace sg {
 
 namespace {
+constexpr const char* kFolderName = "Shroomguard";
+
 std::string WithoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
@@ -30,12 +33,9 @@ std::optional<std::string> DataFolderFromOptions(const std::optional<std::string
     return std::nullopt;
 }
 
-// The same folder SDL_GetPrefPath("", "Shroomguard") names on this desktop, worked
-// out without SDL so the tools need no display library.
-std::optional<std::string> PlayDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return WithoutTrailingSlash(xdg) + "/Shroomguard";
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return WithoutTrailingSlash(home) + "/.local/share/Shroomguard";
-    return std::nullopt;
+std::optional<std::string> PlayDataFolder(const std::optional<std::string>& dataDirOption, std::string& problem) {
+    if (std::optional<std::string> chosen = DataFolderFromOptions(dataDirOption)) return chosen;
+    return UserDataFolder(kFolderName, problem);
 }
 
 std::string FolderInUseMessage(const std::string& folder) {

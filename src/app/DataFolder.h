@@ -13,8 +13,14 @@ namespace sg {
 // --data-dir wins over SHROOMGUARD_DATA_DIR; neither gives nothing.
 std::optional<std::string> DataFolderFromOptions(const std::optional<std::string>& dataDirOption);
 
-// The player's private data folder of play mode (the desktop's per-user data folder).
-std::optional<std::string> PlayDataFolder();
+// The one data folder of play and of the save tools: --data-dir, else
+// SHROOMGUARD_DATA_DIR, else the player's own folder on this system (UserDataFolder:
+// $XDG_DATA_HOME/Shroomguard or ~/.local/share/Shroomguard on the Linux desktop). A
+// name only: the folder is made when a game opens it (OpenDataFolder), never before.
+// None, with `problem` saying why, when the system names no folder for the player.
+// Everything the game keeps goes there: the two saves, and the settings file beside
+// them once the game has one.
+std::optional<std::string> PlayDataFolder(const std::optional<std::string>& dataDirOption, std::string& problem);
 
 // One game per data folder: creates the folder owner-only, takes its lock, and takes
 // group and other permissions away from a folder that had them (said once, on `err`).

@@ -2,22 +2,26 @@
 // Building the dump: the game's own names for everything it shows.
 #include "app/Dump.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "ads/AdsScript.h"
+#include "app/FloatText.h"
 #include "app/GameSession.h"
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
+#include "battle/RemoveTool.h"
 #include "battle/SimpleBarWave.h"
 #include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
 #include "menus/FirstLevelHints.h"
+#include "menus/FocusNavigator.h"
+#include "menus/GameSettings.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
@@ -33,12 +37,7 @@ namespace sg {
 
 using json = nlohmann::ordered_json;
 
-json FloatJson(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
+json FloatJson(float value) { return std::strtod(ShortestFloatText(value).c_str(), nullptr); }
 
 namespace {
 
@@ -54,15 +53,6 @@ json CaptionIfShown(const Ref<Button>& button) {
     if (!IsShown(button)) return nullptr;
     const Text* caption = button->GetCaption();
     return caption ? json(caption->text) : json("");
-}
-
-template <class Fn>
-void ForEachObject(const std::vector<SceneObject*>& objects, Fn&& fn) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed()) continue;
-        fn(*object);
-        ForEachObject(object->GetChildren(), fn);
-    }
 }
 
 // The controller's field of the creature's template.
@@ -122,6 +112,35 @@ json ShopNames(const CanvasUI& ui, Ref<Image> ButtonS::*image) {
     return names;
 }
 
+// The kinds checked in the strip, then the REMOVE tool when it is chosen.
+json Checked(const CanvasUI& ui) {
+    json names = ShopNames(ui, &ButtonS::imgChk);
+    if (ui.removeTool && ui.removeTool->IsChosen() && ui.removeTool->bt)
+        names.push_back(ui.removeTool->bt->GetObject().GetName());
+    return names;
+}
+
+// The settings the game holds, and what the sound and the window were told of them.
+json Settings(World& world) {
+    json settings = nullptr;
+    if (const GameSettings* kept = GameSettings::Find(world)) {
+        const PlayerSettings& held = kept->Get();
+        settings = {{"musicVolume", held.musicVolume},
+                    {"effectsVolume", held.effectsVolume},
+                    {"muted", held.muted},
+                    {"fullScreen", held.fullScreen},
+                    {"ads", std::string(ToString(held.ads))}};
+    }
+    const AudioOutput& audio = world.GetAudio();
+    return {{"settings", settings},
+            {"audio",
+             {{"muted", audio.IsMuted()},
+              {"music", FloatJson(audio.GetVolume(AudioCategory::Music))},
+              {"effects", FloatJson(audio.GetVolume(AudioCategory::Effect))}}},
+            {"fullScreen", world.GetApplication().IsFullScreen()},
+            {"muteMark", IsShown(world.FindObject("imgMuted"))}};
+}
+
 json Message(const CanvasUI& ui) {
     const bool everShown = ui.lblMessage && !ui.lblMessage->text.empty();
     const CanvasGroup* group = ui.pnlMessage ? ui.pnlMessage->canvasGroup.Get() : nullptr;
@@ -160,7 +179,7 @@ json LevelMap(const CanvasUI& ui) {
         for (const Ref<Image>& star : {level->imgStar1, level->imgStar2, level->imgStar3})
             if (star && star->GetObject().IsActive() && star->sprite && star->sprite == level->spriteStar) ++stars;
         buttons.push_back({{"label", level->txt ? json(level->txt->text) : json(nullptr)},
-                           {"locked", level->imgLock && level->imgLock->GetObject().IsActive()},
+                           {"locked", level->IsLocked()},
                            {"stars", stars}});
     }
     return {{"page", ui.currentPageIndex}, {"buttons", buttons}};
@@ -194,7 +213,7 @@ json DumpState(DumpSources& sources) {
 
     json mushrooms = json::array();
     json projectiles = json::array();
-    ForEachObject(world.GetRoots(), [&](SceneObject& object) {
+    ForEachInTree(world.GetRoots(), [&](SceneObject& object) {
         if (!object.IsActiveInTree()) return;
         const Vector3 p = object.GetTransform().GetPosition();
         if (object.Get<MushroomS>()) mushrooms.push_back({{"x", FloatJson(p.x)}, {"z", FloatJson(p.z)}});
@@ -226,7 +245,7 @@ json DumpState(DumpSources& sources) {
         {"countMushroom", ui.countMushroom},
         {"lblMushroomCount", ui.lblMushroomCount ? json(ui.lblMushroomCount->text) : json(nullptr)},
         {"selectedWarrior", selected ? json(std::string(ToString(selected->warriorType))) : json(nullptr)},
-        {"checked", ShopNames(ui, &ButtonS::imgChk)},
+        {"checked", Checked(ui)},
         {"locked", ShopNames(ui, &ButtonS::imgLock)},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
@@ -248,11 +267,19 @@ json DumpState(DumpSources& sources) {
         {"urls", TakeStrings(sources.application.urls)},
         {"shares", TakeStrings(sources.application.shares)},
         {"adCalls", adCalls},
+        {"adServices", sources.adServices ? json(sources.adServices) : json(nullptr)},
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };
+    if (const FocusNavigator* focus = FocusNavigator::Find(world)) {
+        const SceneObject* focused = focus->GetFocused();
+        dump["focus"] = {{"name", focused ? json(focused->GetName()) : json(nullptr)}, {"shown", focus->IsShown()}};
+    }
+    const SettingsScreen* settingsScreen = SettingsScreen::Find(world);
+    dump["active"]["pnlSettings"] = settingsScreen && settingsScreen->IsOpen();
+    dump.update(Settings(world));
     json stars = json::array();
     for (const auto& [level, info] : ui.gameData.dicLevelInfo) stars.push_back({level, info.starCount});
     dump["gameData"]["dicLevelInfo"] = stars;

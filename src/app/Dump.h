@@ -22,6 +22,7 @@ struct DumpSources {
     RecordingAudioOutput& audio;
     RecordingApplication& application;
     std::function<std::vector<std::string>()> takeAdCalls;  // may be empty
+    const char* adServices = nullptr;  // "scripted" or "ad-free"; none without ad services
 };
 
 nlohmann::ordered_json DumpState(DumpSources& sources);

@@ -23,7 +23,9 @@ void GameSession::End() {
     world_.ClearScene();
     canvasUI_ = nullptr;
     world_.GetApplication().ClearQuit();
-    world_.GetAudio().SetMuted(false);
+    AudioOutput& audio = world_.GetAudio();
+    audio.SetMuted(false);
+    for (AudioCategory category : {AudioCategory::Effect, AudioCategory::Music}) audio.SetVolume(category, 1.0f);
     CanvasUI::ResetProcessState();
     quit_ = false;
 }

@@ -5,24 +5,13 @@
 
 #include <algorithm>
 
-#include "app/TapPoint.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
+#include "persistence/SaveFiles.h"
+#include "platform/TapPoint.h"
 #include "units/MushroomS.h"
 
 namespace sg {
-
-namespace {
-
-void CollectShownMushrooms(const std::vector<SceneObject*>& objects, std::vector<SceneObject*>& found) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed() || !object->IsActive()) continue;
-        if (object->Get<MushroomS>()) found.push_back(object);
-        CollectShownMushrooms(object->GetChildren(), found);
-    }
-}
-
-}  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options) : harness_(std::move(options)), session_(harness_.GetWorld()) {}
 
@@ -35,13 +24,19 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Begin() {
     CanvasUI::ResetProcessState();
+    if (harness_.HasAds() && WantsAdFree()) harness_.RenewAds(true);
     session_.Begin();
 }
 
 void HeadlessGame::Restart() {
     session_.End();
-    if (harness_.HasAds()) harness_.RenewAds();
+    if (harness_.HasAds()) harness_.RenewAds(WantsAdFree());
     session_.Begin();
+}
+
+bool HeadlessGame::WantsAdFree() {
+    FileSystem* files = GetWorld().GetFiles();
+    return files && PeekSettingsForStart(*files, GetWorld().GetDataFolder()).ads == AdsMode::Off;
 }
 
 bool HeadlessGame::Frame(std::int64_t ticks) {
@@ -106,7 +101,11 @@ std::optional<Vector2> HeadlessGame::CellPoint(int row, int column) const {
 
 std::vector<SceneObject*> HeadlessGame::ShownMushrooms() const {
     std::vector<SceneObject*> found;
-    CollectShownMushrooms(GetWorld().GetRoots(), found);
+    ForEachInTree(GetWorld().GetRoots(), [&](SceneObject& object) {
+        if (!object.IsActive()) return TreeWalk::SkipChildren;
+        if (object.Get<MushroomS>()) found.push_back(&object);
+        return TreeWalk::Descend;
+    });
     return found;
 }
 

@@ -3,7 +3,8 @@
 // sim, the long runs and the benchmarks run it.
 //
 // A game starts as a fresh process would (the controller's process-wide values at
-// their start) and restarts with new ad services. Once the game has asked to quit no
+// their start) and restarts with new ad services: the scripted ones, or the ad-free
+// ones when the settings in the data folder turn ads off. Once the game has asked to quit no
 // frame runs any more: headless, that is where the process would have ended.
 #pragma once
 
@@ -67,6 +68,8 @@ public:
     [[nodiscard]] double GetGameSeconds() const { return GetWorld().GetTime().GetGameTime(); }
 
 private:
+    [[nodiscard]] bool WantsAdFree();
+
     HeadlessHarness harness_;
     GameSession session_;
 };

@@ -13,12 +13,14 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/PlayAds.h"
+#include "app/PlayFrame.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/World.h"
-#include "platform/ads/SimulatedAds.h"
+#include "platform/ads/AdServices.h"
 #include "platform/sdl/FontFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlApplication.h"
@@ -30,7 +32,7 @@
 namespace sg {
 namespace {
 
-constexpr const char* kGameName = "Shroomguard";  // the window's title and the data folder's name
+constexpr const char* kGameName = "Shroomguard";  // the window's title
 // With nothing on screen changing, the game still looks at its timers this often.
 constexpr int kRestMilliseconds = 50;
 
@@ -78,7 +80,7 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     parsed.commands.push_back(
         ScriptCommand{lastLine + 1, "wait", {std::to_string(options.frames / 60.0)}, std::to_string(options.frames / 60.0)});
 
-    PosixFileSystem files;
+    FileSystem& files = SystemFileSystem();
     std::string problem;
     const FolderLock lock = OpenDataFolder(files, *options.dataDir, std::cerr, problem);
     if (!lock.IsHeld()) {
@@ -98,41 +100,14 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     return SaveScreenshot(screen, runner.GetSession().GetWorld(), {}, *options.screenshot) ? 0 : 1;
 }
 
-// What one frame of play needs, kept from frame to frame.
-struct LiveFrame {
-    Screen& screen;
-    World& world;
-    GameSession& session;
-    const SdlApplication& application;
-    const Clock& clock;
-    Timestamp last;
-};
-
-// One frame of play: the events in, a frame of the real time since the last, the
-// picture drawn when anything on it changed. False once the window has been closed;
-// `drew` tells whether there is a new picture to present. The desktop loop paces or
-// rests between calls; a browser's frame callback could call it as it is.
-bool RunPlayFrame(LiveFrame& frame, bool& drew) {
-    const Timestamp start = frame.clock.Now();
-    drew = false;
-    if (!frame.screen.window->PumpEvents(frame.world)) return false;
-    if (frame.screen.window->TakeTexturesLost()) frame.screen.renderer->OnTexturesLost();
-    if (frame.screen.window->TakeRedrawNeeded()) frame.screen.renderer->Invalidate();
-    frame.world.RunFrame(start.ticks - frame.last.ticks);
-    frame.last = start;
-    frame.session.NoteQuit();
-    drew = frame.screen.renderer->Draw(frame.world, frame.application.GetNotice());
-    return true;
-}
-
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
-    std::string folder = options.dataDir.value_or(GetPreferenceFolder(kGameName, problem));
-    PosixFileSystem files;
+    const std::string folder = PlayDataFolder(options.dataDir, problem).value_or("");
+    FileSystem& files = SystemFileSystem();
     FileSystem* usedFiles = &files;
     FolderLock lock;
     if (folder.empty()) {
-        std::cerr << "shroomguard: no data folder for the saves (SDL: " << problem
+        std::cerr << "shroomguard: no data folder for the saves (" << problem
                   << "); progress is not kept: pass --data-dir DIR\n";
         usedFiles = nullptr;
     } else {
@@ -162,36 +137,34 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     application.SetLog(&world.GetLog());
     world.GetLog().Info(screen.window->GetRendererNote());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
-    auto ads = std::make_unique<SimulatedAds>(world);
+    application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
+    const std::unique_ptr<AdServices> ads = MakePlayAds(world, usedFiles, folder);
     world.SetAds(ads.get());
     session.Begin();
 
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
-    LiveFrame live{screen, world, session, application, clock, clock.Now()};
+    PlayFrame play(*screen.window, *screen.renderer, session, clock, [&application] { return application.GetNotice(); });
     for (int frame = 1;; ++frame) {
-        const Timestamp start = clock.Now();
-        bool drew = false;
-        if (!RunPlayFrame(live, drew)) break;
+        if (!play.Run()) break;
         if (frame == framesToCapture) {
             captured = true;
             saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
             break;
         }
-        if (drew) screen.window->Present();
+        if (play.Drew()) screen.window->Present();
         if (session.HasQuit()) break;
-        if (drew)
-            screen.window->WaitForRefresh(clock, start);
+        if (play.Drew())
+            screen.window->WaitForRefresh(clock, play.GetStart());
         else
             screen.window->WaitForEvents(kRestMilliseconds);
     }
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
 
-    // The scene goes before the ad services it uses.
+    // The scene goes before the ad services it uses (they go when `ads` does).
     world.ClearScene();
     world.SetAds(nullptr);
-    ads.reset();
     return options.screenshot && !saved ? 1 : 0;
 }
 

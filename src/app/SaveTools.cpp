@@ -284,7 +284,7 @@ int RunSaveShow(const std::string& dataFolder, std::ostream& out, std::ostream& 
         err << "error: the data folder " << CiteInput(dataFolder) << " is not a folder\n";
         return kExitError;
     }
-    PosixFileSystem files;
+    FileSystem& files = SystemFileSystem();
     Log log;
     SaveFiles saves(files, dataFolder, log);
     int exitCode = 0;
@@ -319,7 +319,7 @@ int RunSaveImport(const std::string& dataFolder, const std::string& jsonPath, st
         err << "error: " << CiteInput(jsonPath) << ": " << records.Error() << "\n";
         return kExitError;
     }
-    PosixFileSystem files;
+    FileSystem& files = SystemFileSystem();
     std::string problem;
     const FolderLock lock = OpenDataFolder(files, dataFolder, err, problem);
     if (!lock.IsHeld()) {

@@ -26,9 +26,4 @@ ScriptParseResult ParseScript(std::istream& input);
 // read (a folder, say) gives an error that names it.
 ScriptParseResult ParseScriptFile(const std::string& path);
 
-// The longest `wait`: its frames of 1/60 s are counted in an int.
-inline constexpr double kMaxWaitSeconds = 35'791'394.0;
-// A tap's coordinates, far beyond the screen either way.
-inline constexpr double kMaxTapPoints = 1'000'000.0;
-
 }  // namespace sg

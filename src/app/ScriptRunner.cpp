@@ -1,37 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Script commands: the zero-length event frames, the frames that move time, and dumps.
+// Running a script: its commands one after another, each as its row says.
 #include "app/ScriptRunner.h"
 
-#include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iostream>
-#include <optional>
+#include <ostream>
 #include <utility>
 
-#include "app/Dump.h"
-#include "app/GameSession.h"
 #include "app/HeadlessGame.h"
-#include "app/JsonLine.h"
-#include "app/TapPoint.h"
-#include "battle/CanvasUI.h"
-#include "platform/World.h"
+#include "app/ScriptCommands.h"
 
 namespace sg {
-
-namespace {
-constexpr std::int64_t kFrameTicks = kTicksPerSecond / 60;
-
-std::optional<Key> KeyFromName(const std::string& name) {
-    if (name == "back") return Key::Back;
-    if (name == "P") return Key::Pause;
-    if (name == "M") return Key::Mute;
-    if (name == "Enter") return Key::Enter;
-    if (name.size() == 1 && name[0] >= '1' && name[0] <= '8') return static_cast<Key>(static_cast<int>(Key::Digit1) + (name[0] - '1'));
-    return std::nullopt;
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
@@ -62,125 +39,14 @@ void ScriptRunner::RunFrames(int count, std::int64_t ticksEach) {
     }
 }
 
-bool ScriptRunner::ClickButton(const std::string& name, std::string& error) {
-    HeadlessHarness& harness = game_->GetHarness();
-    // Copies (cannon buttons) may share a name with their template: take a shown one.
-    const std::vector<SceneObject*> matches = harness.FindButtons(name);
-    if (matches.empty()) {
-        error = game_->GetWorld().FindObject(name) ? name + " is not a button" : "no button named " + name;
-        return false;
-    }
-    auto shown = std::find_if(matches.begin(), matches.end(), [](SceneObject* object) { return object->IsActiveInTree(); });
-    if (shown == matches.end()) {
-        error = "button " + name + " is not shown";
-        return false;
-    }
-    SceneObject& button = **shown;
-    SceneObject* top = harness.TopAtCentreOf(button);
-    if (top != &button) {
-        error = "button " + name + " is covered by " + (top ? top->GetName() : std::string("nothing that takes the pointer"));
-        return false;
-    }
-    harness.Click(button);
-    return true;
-}
-
-bool ScriptRunner::TapCell(int row, int column, std::string& error) {
-    const SceneObject* cell = game_->FindCell(row, column);
-    if (!cell) {
-        error = "row " + std::to_string(row) + " has no cell " + std::to_string(column);
-        return false;
-    }
-    const std::optional<Vector2> point = TapPointOf(game_->GetWorld(), *cell);
-    if (!point) {
-        error = "cell is not in front of the camera";
-        return false;
-    }
-    game_->Tap(*point);
-    return true;
-}
-
-bool ScriptRunner::TapMushroom(std::string& error) {
-    const std::vector<SceneObject*> shown = game_->ShownMushrooms();
-    if (shown.empty()) {
-        error = "no mushroom is shown";
-        return false;
-    }
-    const std::optional<Vector2> point = TapPointOf(game_->GetWorld(), *shown.front());
-    if (!point) {
-        error = "the mushroom is not in front of the camera";
-        return false;
-    }
-    game_->Tap(*point);
-    return true;
-}
-
 bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
-    HeadlessHarness& harness = game_->GetHarness();
-    const std::string& name = command.name;
-    const auto& w = command.words;
-
-    if (name == "dump") {
-        DumpSources sources{game_->GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
-                            [&harness] { return harness.TakeAdCalls(); }};
-        out_ << JsonLine(DumpState(sources)) << "\n";
-        return true;
+    const ScriptCommandRow* row = FindScriptCommand(command.name);
+    if (game_->HasQuit() && !(row && row->runsAfterQuit)) return true;  // the game is gone: events reach nothing
+    if (!row) {
+        error = "unknown command " + command.name;
+        return false;
     }
-    if (name == "restart") {
-        game_->Restart();
-        return true;
-    }
-    if (name == "clock") {
-        harness.GetClock().Advance(TicksFromSeconds(std::stod(w[0])));
-        return true;
-    }
-    if (name == "step") {
-        RunFrames(static_cast<int>(std::stoll(w[0])), Time::kStepTicks);
-        return true;
-    }
-    if (name == "wait") {
-        RunFrames(static_cast<int>(std::llround(std::stod(w[0]) * 60.0)), kFrameTicks);
-        return true;
-    }
-    if (game_->HasQuit()) return true;  // the game is gone: events reach nothing
-
-    if (name == "click") return ClickButton(w[0], error);
-    if (name == "tap") {
-        game_->Tap({std::stof(w[0]), std::stof(w[1])});
-        return true;
-    }
-    if (name == "tapcell") return TapCell(std::stoi(w[0]), std::stoi(w[1]), error);
-    if (name == "tapmushroom") return TapMushroom(error);
-    if (name == "key") {
-        game_->PressKey(*KeyFromName(w[0]));
-        return true;
-    }
-    if (name == "set") {
-        CanvasUI& ui = game_->GetCanvasUI();
-        const int value = std::stoi(w[1]);
-        game_->EventFrame([&] {
-            if (w[0] == "countMushroom") {
-                ui.countMushroom = value;
-                ui.AddMushroom(0);  // refreshes the label
-            } else {
-                CanvasUI::activeLevel = value;
-            }
-        });
-        return true;
-    }
-    if (name == "start") {
-        CanvasUI& ui = game_->GetCanvasUI();
-        const EWarType mode = w[0] == "Battle" ? EWarType::Battle : EWarType::Campaing;
-        game_->EventFrame([&] { ui.StartBattle(mode); });
-        return true;
-    }
-    if (name == "ad") {
-        bool applied = false;
-        game_->EventFrame([&] { applied = harness.GetAds().Apply(command.rest, error); });
-        return applied;
-    }
-    error = "unknown command " + name;
-    return false;
+    return row->run(*this, command, error);
 }
 
 int RunScriptFile(const std::string& path, ScriptOptions options, std::ostream& out, std::ostream& err) {

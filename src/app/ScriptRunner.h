@@ -2,6 +2,7 @@
 // Runs a scenario script against a headless game on the virtual clock.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -35,12 +36,14 @@ public:
 
     [[nodiscard]] GameSession& GetSession();
 
+    // --- What the commands act on (ScriptCommands.cpp) ---
+    [[nodiscard]] HeadlessGame& GetGame() noexcept { return *game_; }
+    [[nodiscard]] std::ostream& GetOut() noexcept { return out_; }
+    // Frames of `ticksEach`, each followed by the afterFrame call; none after a quit.
+    void RunFrames(int count, std::int64_t ticksEach);
+
 private:
     bool Execute(const ScriptCommand& command, std::string& error);
-    void RunFrames(int count, std::int64_t ticksEach);
-    bool ClickButton(const std::string& name, std::string& error);
-    bool TapCell(int row, int column, std::string& error);
-    bool TapMushroom(std::string& error);
 
     ScriptOptions options_;
     std::ostream& out_;

@@ -2,15 +2,10 @@
 // The sim: runs of the bot, each in a game of its own, side by side in child processes.
 #include "app/Sim.h"
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -27,6 +22,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/Log.h"
+#include "platform/ProcessPool.h"
 
 namespace sg {
 
@@ -87,18 +83,10 @@ struct Job {
     std::uint32_t seed;
 };
 
-// Plays the jobs whose index is `first`, `first + stride`, ... and writes "index line"
-// for each to the descriptor.
-void PlayShare(const std::vector<Job>& jobs, std::size_t first, std::size_t stride, int descriptor) {
-    for (std::size_t i = first; i < jobs.size(); i += stride) {
-        const SimRunResult result = PlaySimRun(jobs[i].level, jobs[i].seed);
-        std::string text = std::to_string(i) + " " + (result.error.empty() ? ToJsonLine(result) : "!" + result.error) + "\n";
-        for (std::size_t written = 0; written < text.size();) {
-            const ssize_t n = ::write(descriptor, text.data() + written, text.size() - written);
-            if (n <= 0) return;
-            written += static_cast<std::size_t>(n);
-        }
-    }
+// The line a run reports: its JSON, or "!" and what went wrong.
+std::string ReportLine(const Job& job) {
+    const SimRunResult result = PlaySimRun(job.level, job.seed);
+    return result.error.empty() ? ToJsonLine(result) : "!" + result.error;
 }
 
 }  // namespace
@@ -167,12 +155,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         for (int run = 0; run < options.runs; ++run)
             jobs.push_back({level, options.seed + static_cast<std::uint32_t>(run)});
 
-    int processes = options.processes;
-    if (processes <= 0) processes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
-    processes = std::min<int>(processes, static_cast<int>(jobs.size()));
+    const int processes =
+        options.processes > 0 ? options.processes : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     int exitCode = 0;
-    auto report = [&](const std::string& line) {
+    auto report = [&](std::size_t, const std::string& line) {
         if (!line.empty() && line.front() == '!') {
             err << "error: " << line.substr(1) << "\n";
             exitCode = 1;
@@ -181,85 +168,19 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
     };
 
-    if (processes <= 1) {
-        for (const Job& job : jobs) {
-            const SimRunResult result = PlaySimRun(job.level, job.seed);
-            report(result.error.empty() ? ToJsonLine(result) : "!" + result.error);
-        }
-        return exitCode;
-    }
-
     // The controller keeps two process-wide values, so games run side by side only in
-    // processes of their own. Each child writes its lines into a pipe; the lines are
-    // printed in job order as they come in.
-    struct Child {
-        pid_t pid;
-        int descriptor;
-        std::string pending;
-    };
-    std::vector<Child> children;
+    // processes of their own; what is still to be written must not go with them.
     out.flush();
     err.flush();
-    for (int k = 0; k < processes; ++k) {
-        int ends[2];
-        if (::pipe(ends) != 0) break;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(ends[0]);
-            for (const Child& other : children) ::close(other.descriptor);
-            PlayShare(jobs, static_cast<std::size_t>(k), static_cast<std::size_t>(processes), ends[1]);
-            ::close(ends[1]);
-            ::_exit(0);
-        }
-        ::close(ends[1]);
-        if (pid < 0) {
-            ::close(ends[0]);
-            break;
-        }
-        children.push_back({pid, ends[0], {}});
-    }
-    if (children.empty()) {
+    const ProcessPool::Outcome outcome =
+        SystemProcessPool().Run(jobs.size(), processes, [&jobs](std::size_t index) { return ReportLine(jobs[index]); }, report);
+    if (!outcome.started) {
         err << "error: sim could not start its processes\n";
         return 1;
     }
-
-    std::map<std::size_t, std::string> done;
-    std::size_t next = 0;
-    std::vector<pollfd> open;
-    for (const Child& child : children) open.push_back({child.descriptor, POLLIN, 0});
-    while (std::any_of(open.begin(), open.end(), [](const pollfd& p) { return p.fd >= 0; })) {
-        if (::poll(open.data(), open.size(), -1) < 0) break;
-        for (std::size_t c = 0; c < open.size(); ++c) {
-            if (open[c].fd < 0 || !(open[c].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            char buffer[4096];
-            const ssize_t n = ::read(open[c].fd, buffer, sizeof buffer);
-            if (n <= 0) {
-                ::close(open[c].fd);
-                open[c].fd = -1;
-                continue;
-            }
-            std::string& pending = children[c].pending;
-            pending.append(buffer, static_cast<std::size_t>(n));
-            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-                const std::string line = pending.substr(0, end);
-                pending.erase(0, end + 1);
-                const std::size_t space = line.find(' ');
-                done[std::stoul(line.substr(0, space))] = line.substr(space + 1);
-            }
-            for (auto found = done.find(next); found != done.end(); found = done.find(next)) {
-                report(found->second);
-                done.erase(found);
-                ++next;
-            }
-        }
-    }
-    for (const Child& child : children) {
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) exitCode = 1;
-    }
-    if (next < jobs.size()) {
-        err << "error: " << jobs.size() - next << " runs of the sim did not report\n";
+    if (!outcome.cleanExits) exitCode = 1;
+    if (outcome.handedOn < jobs.size()) {
+        err << "error: " << jobs.size() - outcome.handedOn << " runs of the sim did not report\n";
         exitCode = 1;
     }
     return exitCode;

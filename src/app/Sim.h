@@ -16,7 +16,7 @@ struct SimOptions {
     std::vector<int> levels;  // 1-based, in the order they are played
     int runs = 1;             // per level; run r plays with seed + r
     std::uint32_t seed = 1;
-    int processes = 0;        // games played side by side; 0: one per core, at most 2
+    int processes = 0;        // games played side by side; 0: one per core
 };
 
 struct SimRunResult {

@@ -26,7 +26,7 @@ int UsageError(const std::string& message) {
 int RunScript(const sg::CommandLine& command) {
     const std::optional<std::string> folder = sg::DataFolderFromOptions(command.dataDir);
     if (!folder) return UsageError("script needs --data-dir DIR (or SHROOMGUARD_DATA_DIR), so a player's saves are never touched");
-    sg::PosixFileSystem files;
+    sg::FileSystem& files = sg::SystemFileSystem();
     std::string problem;
     const sg::FolderLock lock = sg::OpenDataFolder(files, *folder, std::cerr, problem);
     if (!lock.IsHeld()) {
@@ -41,8 +41,8 @@ int RunScript(const sg::CommandLine& command) {
 }
 
 int RunSave(const sg::CommandLine& command) {
-    std::optional<std::string> folder = sg::DataFolderFromOptions(command.dataDir);
-    if (!folder) folder = sg::PlayDataFolder();
+    std::string problem;
+    const std::optional<std::string> folder = sg::PlayDataFolder(command.dataDir, problem);
     if (!folder) {
         std::cerr << "error: no data folder: pass --data-dir DIR\n";
         return 2;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/SceneObject.h"
 #include "platform/UI.h"
 
 namespace sg {
@@ -14,6 +15,11 @@ public:
     Ref<Image> imgChk;   // shown on the selected kind only
     Ref<Image> imgLock;  // shown while the kind is not offered; a locked button ignores clicks
     Ref<Text> txt;
+
+    [[nodiscard]] bool IsLocked() const { return imgLock && imgLock->GetObject().IsActive(); }
+    void SetLocked(bool locked) {
+        if (imgLock) imgLock->GetObject().SetActive(locked);
+    }
 };
 
 }  // namespace sg

@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdPacing.h"
 #include "ads/AdsScript.h"
 #include "battle/ButtonS.h"
 #include "battle/SimpleBarWave.h"
+#include "battle/StarRule.h"
 #include "battle/UnitCatalogue.h"
 #include "cannons/Cannon.h"
 #include "menus/BtLevel.h"
@@ -24,8 +26,8 @@ namespace sg {
 namespace {
 constexpr int kCampaignMushrooms = 100;
 constexpr int kOpenModeMushrooms = 2000;
-constexpr int kThreeStarsAbove = 1000;  // mushrooms left
-constexpr int kTwoStarsAbove = 500;
+constexpr int kOpenModeShopButtons = 3;  // the first of the strip: worker, warrior, archer
+constexpr double kExplosionSeconds = 3.0;  // game time, whatever the effect still shows
 }  // namespace
 
 bool CanvasUI::isFirst = true;
@@ -66,7 +68,7 @@ void CanvasUI::Start() {
     if (!adsScript) return;
     adsScript->OnRewardedVideo.Subscribe(this, &CanvasUI::AdsScript_OnRewardedVideo);
     const int launches = GetIntersitialCountByKey("first");
-    if (pnlLoading) pnlLoading->SetActive(launches == 2);
+    if (pnlLoading) pnlLoading->SetActive(ShowsLoadingPanel(launches));
 }
 
 void CanvasUI::AttachButtonHandlers() {
@@ -113,7 +115,7 @@ void CanvasUI::FixedStep() {
     if (GetWorld().GetInput().GetBackKeyDown()) {
         // The back key closes an open box without running its handlers; with no box
         // open it leaves the game.
-        if (pnlMessage && pnlMessage->GetObject().IsActive())
+        if (IsMessageShown())
             pnlMessage->GetObject().SetActive(false);
         else
             GetWorld().GetApplication().Quit();
@@ -146,8 +148,7 @@ void CanvasUI::StartBattle(EWarType mode) {
         for (const LaneRow* row : GetLaneRows()) SetVisibleCubes(*row, true);
         if (simpleBarWave) simpleBarWave->SetVisibility(false);
         countMushroom = kOpenModeMushrooms;
-        for (std::size_t i = 0; i < 3 && i < buttons.size(); ++i)
-            if (buttons[i] && buttons[i]->imgLock) buttons[i]->imgLock->GetObject().SetActive(false);
+        UnlockShopButtons(kOpenModeShopButtons);
         listEnemySForCreate = {creatureSlug, insect, reptile};
         waitTime = 30.0;
         levelTime = 10;
@@ -198,7 +199,12 @@ void CanvasUI::RemoveWarriors() {
 
 void CanvasUI::LockAllButtonS() {
     for (const Ref<ButtonS>& button : buttons)
-        if (button && button->imgLock) button->imgLock->GetObject().SetActive(true);
+        if (button) button->SetLocked(true);
+}
+
+void CanvasUI::UnlockShopButtons(int count) {
+    for (int i = 0; i < count && i < static_cast<int>(buttons.size()); ++i)
+        if (buttons[i]) buttons[i]->SetLocked(false);
 }
 
 void CanvasUI::LostWar() {
@@ -216,7 +222,7 @@ bool CanvasUI::CheckVictory() {
     ShowMessage(EMessageType::WIN);
     GetWorld().GetTime().SetScale(0.0f);
 
-    const int stars = countMushroom > kThreeStarsAbove ? 3 : (countMushroom > kTwoStarsAbove ? 2 : 1);
+    const int stars = StarsForMushroomsLeft(countMushroom);
     if (LevelInfo* info = gameData.dicLevelInfo.Find(activeLevel))
         info->starCount = stars;
     else
@@ -231,6 +237,16 @@ bool CanvasUI::CheckVictory() {
     SetPageButton(currentPageIndex);
     ShowIntersitial("win", 1);
     return true;
+}
+
+// The big explosion of a barrel.
+void CanvasUI::Explotion(const Warrior& currentWarrior) {
+    if (!bigExplotion) return;
+    World& world = GetWorld();
+    SceneObject& explosion = world.Copy(*bigExplotion);
+    explosion.GetTransform().SetPosition(currentWarrior.GetTransform().GetPosition());
+    explosion.SetActive(true);
+    world.Destroy(explosion, kExplosionSeconds);
 }
 
 void CanvasUI::ShowMushroomCount() {

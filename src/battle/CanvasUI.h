@@ -3,16 +3,17 @@
 // pacing records, and the state of the running battle.
 //
 // Its members are defined by concern across the subsystems' folders:
-//   battle/CanvasUI.cpp            start-up, tick, starting, stopping, losing and winning
+//   battle/CanvasUI.cpp            start-up, tick, starting, stopping, losing and winning,
+//                                  the barrel's explosion effect
 //   battle/CanvasUI_Waves.cpp      wave plan and spawning
-//   battle/CanvasUI_Placement.cpp  shop strip, placement and mushrooms
+//   battle/CanvasUI_Placement.cpp  shop strip, placement and mushrooms (the strip's
+//                                  REMOVE tool is a component of its own, RemoveTool)
 //   battle/CanvasUI_Queries.cpp    target queries and removal from the unit lists
-//   units/CanvasUI_Explotion.cpp   the barrel's explosion effect
-//   cannons/CanvasUI_Cannons.cpp   the cannon's video question
 //   menus/CanvasUI_LevelMap.cpp    the paged level map
 //   menus/CanvasUI_Screens.cpp     screens, message box and menu buttons
 //   persistence/CanvasUI_Save.cpp  the two save files
-//   ads/CanvasUI_Ads.cpp           interstitial pacing, loading panel and video rewards
+//   ads/CanvasUI_Ads.cpp           interstitial pacing, loading panel, the videos asked
+//                                  for (mushrooms, a cannon's question) and their rewards
 #pragma once
 
 #include <array>
@@ -47,6 +48,7 @@ class EnemyS;
 class GiftPanelCode;
 class MusicManager;
 class MushroomS;
+class RemoveTool;
 class SaveFiles;
 class SaveNotice;
 class SimpleBarWave;
@@ -152,6 +154,7 @@ public:
     AdsData adsData;
     int currentPageIndex = 0;
     Ref<SaveNotice> saveNotice;  // tells the player when progress is not kept; may be none
+    Ref<RemoveTool> removeTool;  // the strip's REMOVE; may be none
 
     // The two unit lists change only under their locks; readers walk them without.
     class ListLock {
@@ -174,6 +177,7 @@ public:
     void RemoveEnemies();
     void RemoveWarriors();
     void LockAllButtonS();
+    void UnlockShopButtons(int count);  // the first `count` of `buttons`
 
     // --- Lanes ---
     // The five rows allCubes1 .. allCubes5: each lane's cells and what is shown and
@@ -200,6 +204,7 @@ public:
     void ClearBtCheck();
     void SetBtCheck(const Ref<Button>& button, bool isNotPlay);
     void AddMushroom(int count);
+    void PlayIncorrect();  // the not-allowed sound
 
     // --- Target queries and removal ---
     [[nodiscard]] Ref<EnemyS> FindTargetEnemy(const SceneObject& currentObject, float targetDistance) const;
@@ -230,6 +235,8 @@ public:
     void ShowMainPanel();
     void ShowShops();
     void ShowMessage(EMessageType kind);
+    [[nodiscard]] bool IsMessageShown() const;
+    [[nodiscard]] std::optional<EMessageType> GetShownMessage() const;  // the kind while the box is shown
     void OnClickYes();
     void MoreGames();
     void OnClickNo();
@@ -240,6 +247,8 @@ public:
     void Load();
     void SaveAds(AdsData& record);
     void LoadAds();
+    SaveFiles* GetSaveFiles();  // this game's, made at the first use; none without a file system
+    void TellSaveTrouble();     // what the save files have not told yet goes on screen
 
     // --- Advertising ---
     void ShowIntersitial(const std::string& key, int maxCount);
@@ -254,10 +263,7 @@ private:
     bool CheckVictory();  // true when the battle has just been won
     void PlaceOnCell(CubeS& cell);
     void CollectMushroom(MushroomS& mushroom, Vector2 screenPosition);
-    void PlayIncorrect();
     void ShowMushroomCount();
-    SaveFiles* GetSaveFiles();  // this game's, made at the first use; none without a file system
-    void TellSaveTrouble();
 
     std::shared_ptr<SaveFiles> saveFiles_;
 };

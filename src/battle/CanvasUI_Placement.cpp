@@ -6,10 +6,9 @@
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
-#include "battle/CountTextS.h"
 #include "battle/CubeS.h"
+#include "battle/RemoveTool.h"
 #include "battle/UnitCatalogue.h"
-#include "menus/GiftPanelCode.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
 #include "units/MushroomS.h"
@@ -24,7 +23,7 @@ constexpr int kMushroomValue = 90;
 void CanvasUI::SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warriorTemplate) {
     if (!button) return;
     const ButtonS* decoration = button->Get<ButtonS>();
-    if (decoration && decoration->imgLock && decoration->imgLock->GetObject().IsActive()) return;
+    if (decoration && decoration->IsLocked()) return;
     selectedWarrior = warriorTemplate;
     ClearBtCheck();
     SetBtCheck(button, false);
@@ -33,6 +32,7 @@ void CanvasUI::SelectWarrior(const Ref<Button>& button, const Ref<Warrior>& warr
 void CanvasUI::ClearBtCheck() {
     for (const Ref<ButtonS>& button : listButtonS)
         if (button && button->imgChk) button->imgChk->GetObject().SetActive(false);
+    if (removeTool) removeTool->Drop();  // a kind chosen puts the tool down
 }
 
 void CanvasUI::SetBtCheck(const Ref<Button>& button, bool isNotPlay) {
@@ -67,13 +67,17 @@ void CanvasUI::OnPointerDown(Vector2) {}
 void CanvasUI::OnDrag(Vector2) {}
 
 void CanvasUI::OnPointerUp(Vector2 position) {
-    if (pnlMessage && pnlMessage->GetObject().IsActive()) return;
+    if (IsMessageShown()) return;
     const Camera* camera = GetWorld().GetMainCamera();
     if (!camera) return;
     const std::optional<RaycastHit> hit = GetWorld().Raycast(camera->ScreenRay(position));
     if (!hit || !hit->gameComponent) return;
-    if (auto* cell = dynamic_cast<CubeS*>(hit->gameComponent))
-        PlaceOnCell(*cell);
+    if (auto* cell = dynamic_cast<CubeS*>(hit->gameComponent)) {
+        if (removeTool && removeTool->IsChosen())
+            removeTool->RemoveFrom(*cell);
+        else
+            PlaceOnCell(*cell);
+    }
     else if (auto* mushroom = dynamic_cast<MushroomS*>(hit->gameComponent))
         CollectMushroom(*mushroom, position);
 }
@@ -108,23 +112,6 @@ void CanvasUI::CollectMushroom(MushroomS& mushroom, Vector2 screenPosition) {
         lblMushAddCount->GetObject().SetActive(true);
     }
     mushroom.RestartWorkTime();
-}
-
-bool CubeS::IsFree() const {
-    const Warrior* placed = Warrior_.Get();
-    return placed == nullptr || placed->energy == 0.0f;
-}
-
-void CountTextS::Start() { lbl = Get<Text>(); }
-
-void CountTextS::FixedStep() {
-    if (!lbl) return;
-    const float alpha = lbl->color.a - kFadePerStep;
-    if (alpha <= 0.0f) {
-        GetObject().SetActive(false);
-        return;
-    }
-    lbl->color.a = alpha;
 }
 
 }  // namespace sg

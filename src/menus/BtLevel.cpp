@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "menus/LevelMapPages.h"
 #include "persistence/LevelInfo.h"
 #include "platform/SceneObject.h"
 
@@ -22,6 +23,8 @@ void BtLevel::Start() {
     });
 }
 
+bool BtLevel::IsLocked() const { return imgLock && imgLock->GetObject().IsActive(); }
+
 void BtLevel::SetLevelButton(int index) {
     SetShown(imgLock, false);
     for (const Ref<Image>* star : {&imgStar1, &imgStar2, &imgStar3}) SetShown(*star, false);
@@ -33,11 +36,12 @@ void BtLevel::UnLockButton() { SetShown(imgLock, true); }
 void BtLevel::SetLevelInfo(const LevelInfo& levelInfo) {
     SetShown(imgLock, false);
     const Ref<Image>* slots[] = {&imgStar1, &imgStar2, &imgStar3};
+    const int earned = EarnedStars(levelInfo.starCount);
     for (int k = 0; k < 3; ++k) {
         const Ref<Image>& slot = *slots[k];
         if (!slot) continue;
         slot->GetObject().SetActive(true);
-        slot->sprite = k < levelInfo.starCount ? spriteStar : spriteBlack;
+        slot->sprite = k < earned ? spriteStar : spriteBlack;
     }
 }
 

@@ -28,6 +28,7 @@ public:
     std::shared_ptr<const Sprite> spriteStar;   // an earned star
     std::shared_ptr<const Sprite> spriteBlack;  // a star not earned
 
+    [[nodiscard]] bool IsLocked() const;
     void SetLevelButton(int index);
     void UnLockButton();  // shows the lock (only ever called for locked levels)
     void SetLevelInfo(const LevelInfo& levelInfo);

@@ -8,6 +8,7 @@
 #include "battle/CanvasUI.h"
 #include "menus/BtLevel.h"
 #include "menus/BtPage.h"
+#include "menus/LevelMapPages.h"
 
 namespace sg {
 
@@ -33,11 +34,7 @@ std::optional<int> ParseLabel(std::string_view label) {
 }  // namespace
 
 int CanvasUI::FindPageIndexByActiveLevel(int level) const {
-    const int perPage = static_cast<int>(buttonLevels.size());
-    const int lastPage = static_cast<int>(buttonPages.size()) - 1;
-    if (perPage == 0 || lastPage < 0 || level < 0) return 0;
-    const int page = level / perPage;
-    return page > lastPage ? lastPage : page;
+    return PageOfLevel(level, static_cast<int>(buttonLevels.size()), static_cast<int>(buttonPages.size()));
 }
 
 void CanvasUI::SetPageButton(int pageIndex) {
@@ -53,9 +50,9 @@ void CanvasUI::SetPageButtonLevel(int pageIndex) {
     for (int i = 0; i < perPage; ++i) {
         const Ref<BtLevel>& button = buttonLevels[i];
         if (!button) continue;
-        const int n = i + pageIndex * perPage;
+        const int n = LevelAt(pageIndex, i, perPage);
         button->SetLevelButton(n);
-        if (n - 1 > gameData.highestFinishedLevel)
+        if (IsLevelLocked(n, gameData.highestFinishedLevel))
             button->UnLockButton();
         else if (const LevelInfo* info = gameData.dicLevelInfo.Find(n))
             button->SetLevelInfo(*info);
@@ -74,20 +71,18 @@ void CanvasUI::Item_OnPageClick(BtPage* sender) {
 }
 
 void CanvasUI::OnNextPageClick() {
-    currentPageIndex += 1;
-    if (currentPageIndex >= static_cast<int>(buttonPages.size())) currentPageIndex = 0;
+    currentPageIndex = NextPage(currentPageIndex, static_cast<int>(buttonPages.size()));
     SetPageButton(currentPageIndex);
 }
 
 void CanvasUI::OnPreviousClick() {
-    currentPageIndex -= 1;
-    if (currentPageIndex < 0) currentPageIndex = static_cast<int>(buttonPages.size()) - 1;
+    currentPageIndex = PreviousPage(currentPageIndex, static_cast<int>(buttonPages.size()));
     SetPageButton(currentPageIndex);
 }
 
 void CanvasUI::Item_OnLevelClick(BtLevel* sender) {
     if (!sender) return;
-    if (sender->imgLock && sender->imgLock->GetObject().IsActive()) return;
+    if (sender->IsLocked()) return;
     if (!sender->txt) return;
     const std::optional<int> number = ParseLabel(sender->txt->text);
     if (!number) return;

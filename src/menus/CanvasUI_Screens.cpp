@@ -5,6 +5,7 @@
 #include "battle/CanvasUI.h"
 #include "cannons/Cannon.h"
 #include "menus/GiftPanelCode.h"
+#include "menus/MessageLayout.h"
 #include "menus/MusicManager.h"
 #include "platform/World.h"
 
@@ -20,26 +21,9 @@ void SetShown(const Ref<Button>& button, bool shown) {
     if (button) button->GetObject().SetActive(shown);
 }
 
-void SetCaption(const Ref<Button>& button, const char* caption) {
+void SetCaption(const Ref<Button>& button, std::string_view caption) {
     if (!button) return;
     if (Text* text = button->GetCaption()) text->text = caption;
-}
-
-struct MessageLayout {
-    const char* text;
-    const char* yes;  // a question's answers; none for a report, which has only "OK"
-    const char* no;
-};
-
-MessageLayout LayoutOf(EMessageType kind) {
-    switch (kind) {
-        case EMessageType::DOYOUEXIT: return {"DO YOU WANT EXIT?", "YES", "NO"};
-        case EMessageType::LOST: return {"LOST", nullptr, nullptr};
-        case EMessageType::RATEUS: return {"RATE US!", "RATE", "LATER"};
-        case EMessageType::WIN: return {"WIN", nullptr, nullptr};
-        case EMessageType::CANNONGUN: return {"WANT TO WATCH THE VIDEO TO FIRE THE BALL?", "YES", "NO"};
-    }
-    return {"", nullptr, nullptr};
 }
 
 }  // namespace
@@ -68,18 +52,25 @@ void CanvasUI::ShowMessage(EMessageType kind) {
     }
     messageType = kind;
 
-    const MessageLayout layout = LayoutOf(kind);
-    const bool isQuestion = layout.yes != nullptr;
+    const MessageLayout layout = MessageLayoutOf(kind);
+    const bool isQuestion = layout.IsQuestion();
     if (isQuestion) {
         SetCaption(btYesMessage, layout.yes);
         SetCaption(btNoMessage, layout.no);
     } else {
-        SetCaption(btYesOnlyMessage, "OK");
+        SetCaption(btYesOnlyMessage, layout.ok);
     }
     if (lblMessage) lblMessage->text = layout.text;
     SetShown(btYesMessage, isQuestion);
     SetShown(btNoMessage, isQuestion);
     SetShown(btYesOnlyMessage, !isQuestion);
+}
+
+bool CanvasUI::IsMessageShown() const { return pnlMessage && pnlMessage->GetObject().IsActive(); }
+
+std::optional<EMessageType> CanvasUI::GetShownMessage() const {
+    if (!IsMessageShown()) return std::nullopt;
+    return messageType;
 }
 
 void CanvasUI::OnClickYes() {

@@ -5,7 +5,6 @@
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/UnitCatalogue.h"
-#include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/World.h"
 #include "units/MushroomS.h"
@@ -77,7 +76,7 @@ void FirstLevelHints::NoteProgress() {
 
 void FirstLevelHints::OnShopClick(const Button& button) {
     const ButtonS* slot = button.Get<ButtonS>();
-    const bool locked = slot && slot->imgLock && slot->imgLock->GetObject().IsActive();
+    const bool locked = slot && slot->IsLocked();
     if (locked)
         lockedClickedAt_ = GetWorld().Now();
     else
@@ -88,7 +87,7 @@ void FirstLevelHints::OnShopClick(const Button& button) {
 std::string FirstLevelHints::ChooseHint() const {
     if (!IsFirstLevel() || canvasUI->isWin || canvasUI->isLost) return {};
     if (pauseMenu && pauseMenu->IsPaused()) return {};
-    if (canvasUI->pnlMessage && canvasUI->pnlMessage->GetObject().IsActive()) return {};
+    if (canvasUI->IsMessageShown()) return {};
 
     if (lockedClickedAt_ && GetWorld().Now() - *lockedClickedAt_ < kLockedHintSeconds) return kLockedHint;
     if (!hasCollected_ && IsMushroomShown()) return kMushroomHint;

@@ -2,9 +2,15 @@
 // What each key does, in the frame in which it goes down.
 #include "menus/KeyboardControls.h"
 
+#include <optional>
+#include <vector>
+
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
-#include "menus/GiftPanelCode.h"
+#include "battle/RemoveTool.h"
+#include "battle/UnitCatalogue.h"
+#include "menus/FocusNavigator.h"
+#include "menus/GameSettings.h"
 #include "menus/PauseMenu.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
@@ -32,9 +38,25 @@ void KeyboardControls::OnKeyDown(Key key) {
             if (pauseMenu) pauseMenu->TogglePause();
             return;
         case Key::Mute: ToggleMute(); return;
-        case Key::Enter: AnswerMessage(); return;
-        case Key::Back:
-        case Key::FullScreen: return;
+        case Key::Enter:
+            // With the focus shown it taps what has the focus; otherwise, as ever, the
+            // box's confirming answer.
+            if (!navigator || !navigator->TapIfShown()) AnswerMessage();
+            return;
+        case Key::Up: Move(Direction::Up); return;
+        case Key::Down: Move(Direction::Down); return;
+        case Key::Left: Move(Direction::Left); return;
+        case Key::Right: Move(Direction::Right); return;
+        case Key::Tap:
+            if (navigator) navigator->Tap();
+            return;
+        case Key::Remove: ToggleRemoveTool(); return;
+        case Key::ShopPrevious: StepShop(-1); return;
+        case Key::ShopNext: StepShop(1); return;
+        case Key::FullScreen:
+            if (GameSettings* settings = GameSettings::Find(GetWorld())) settings->ToggleFullScreen();
+            return;
+        case Key::Back: return;
     }
 }
 
@@ -44,13 +66,56 @@ void KeyboardControls::ChooseShopSlot(int index) {
     if (slot) Press(slot->bt);
 }
 
+void KeyboardControls::Move(Direction direction) {
+    if (navigator) navigator->Move(direction);
+}
+
+void KeyboardControls::StepShop(int step) {
+    if (!canvasUI) return;
+    auto isShown = [](const Ref<Image>& image) { return image && image->GetObject().IsActive(); };
+    // The strip as it may be chosen from: its open kinds in order, the tool last.
+    std::vector<Ref<Button>> strip;
+    std::optional<std::size_t> at;  // the one chosen now
+    for (const Ref<ButtonS>& slot : canvasUI->buttons) {
+        if (!slot || !slot->bt || isShown(slot->imgLock)) continue;
+        if (isShown(slot->imgChk)) at = strip.size();
+        strip.push_back(slot->bt);
+    }
+    const RemoveTool* tool = canvasUI->removeTool.Get();
+    if (tool && tool->bt) {
+        if (tool->IsChosen()) at = strip.size();
+        strip.push_back(tool->bt);
+    }
+    if (strip.empty()) return;
+    const int count = static_cast<int>(strip.size());
+    const int from = at ? static_cast<int>(*at) : (step > 0 ? -1 : 0);
+    Press(strip[static_cast<std::size_t>(((from + step) % count + count) % count)]);
+}
+
+void KeyboardControls::ToggleRemoveTool() {
+    if (!canvasUI || !canvasUI->removeTool) return;
+    const RemoveTool& tool = *canvasUI->removeTool;
+    if (!tool.IsChosen()) {
+        Press(tool.bt);
+        return;
+    }
+    const CanvasUI& ui = *canvasUI;
+    for (const DefenderEntry& entry : DefenderCatalogue())
+        if (ui.*entry.warriorTemplate == ui.selectedWarrior) Press(ui.*entry.button);
+}
+
 void KeyboardControls::AnswerMessage() {
-    if (!canvasUI || !canvasUI->pnlMessage || !canvasUI->pnlMessage->GetObject().IsActive()) return;
+    if (!canvasUI || !canvasUI->IsMessageShown()) return;
     const Ref<Button>& yes = canvasUI->btYesMessage;
     Press(yes && yes->GetObject().IsActive() ? yes : canvasUI->btYesOnlyMessage);
 }
 
 void KeyboardControls::ToggleMute() {
+    // Remembered with the settings; a scene without them only mutes this game.
+    if (GameSettings* settings = GameSettings::Find(GetWorld())) {
+        settings->ToggleMute();
+        return;
+    }
     AudioOutput& audio = GetWorld().GetAudio();
     audio.SetMuted(!audio.IsMuted());
 }

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "battle/CanvasUI.h"
-#include "menus/GiftPanelCode.h"
 #include "platform/World.h"
 
 namespace sg {
@@ -72,7 +71,7 @@ void PauseMenu::FollowMessageBox() {
 }
 
 bool PauseMenu::IsMessageShown() const {
-    return canvasUI && canvasUI->pnlMessage && canvasUI->pnlMessage->GetObject().IsActive();
+    return canvasUI && canvasUI->IsMessageShown();
 }
 
 const PauseMenu* PauseMenu::Find(const World& world) {

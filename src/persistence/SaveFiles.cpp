@@ -11,6 +11,7 @@
 
 #include "persistence/RecordReader.h"
 #include "persistence/RecordWriter.h"
+#include "persistence/SettingsFormat.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
@@ -148,7 +149,9 @@ void SaveFiles::RemoveLeftovers() {
     std::vector<std::string> names;
     if (!files_.ListFolder(folder_, names)) return;  // a missing folder has none
     for (const std::string& name : names) {
-        if (!IsTemporaryOf(name, kGameFileName) && !IsTemporaryOf(name, kAdsFileName)) continue;
+        if (!IsTemporaryOf(name, kGameFileName) && !IsTemporaryOf(name, kAdsFileName) &&
+            !IsTemporaryOf(name, kSettingsFileName))
+            continue;
         if (FileStatus removed = files_.Remove(PathOf(name.c_str())); removed)
             log_.Info("SAVE: removed " + name + ", left by a save that did not finish");
         else
@@ -165,6 +168,8 @@ std::optional<GameData> SaveFiles::LoadGameData() {
 
 std::optional<AdsData> SaveFiles::LoadAdsData() { return Load(kAdsFileName, &save::ReadAdsData); }
 
+std::optional<PlayerSettings> SaveFiles::LoadSettings() { return Load(kSettingsFileName, &save::ReadPlayerSettings); }
+
 Expected<std::optional<GameData>> SaveFiles::PeekGameData() {
     bool couldNotRead = false;
     auto record = Peek(kGameFileName, &save::ReadGameData, couldNotRead);
@@ -177,11 +182,20 @@ Expected<std::optional<AdsData>> SaveFiles::PeekAdsData() {
     return Peek(kAdsFileName, &save::ReadAdsData, couldNotRead);
 }
 
+Expected<std::optional<PlayerSettings>> SaveFiles::PeekSettings() {
+    bool couldNotRead = false;
+    return Peek(kSettingsFileName, &save::ReadPlayerSettings, couldNotRead);
+}
+
 // ---------------------------------------------------------------- writing
 
 bool SaveFiles::SaveGameData(const GameData& record) { return WriteAtomically(kGameFileName, save::WriteGameData(record)); }
 
 bool SaveFiles::SaveAdsData(const AdsData& record) { return WriteAtomically(kAdsFileName, save::WriteAdsData(record)); }
+
+bool SaveFiles::SaveSettings(const PlayerSettings& record) {
+    return WriteAtomically(kSettingsFileName, save::WritePlayerSettings(record));
+}
 
 bool SaveFiles::WriteAtomically(const char* fileName, std::span<const std::uint8_t> bytes) {
     if (!IsSaving(fileName)) return false;  // said once, when it was found
@@ -294,6 +308,13 @@ std::optional<std::string> SaveFiles::TakeNotice() {
         case Trouble::KeptAside: return "A damaged save file was kept aside as " + keptAsideName_;
     }
     return std::nullopt;
+}
+
+PlayerSettings PeekSettingsForStart(FileSystem& files, const std::string& folder) {
+    Log quiet;
+    SaveFiles saves(files, folder, quiet);
+    Expected<std::optional<PlayerSettings>> peeked = saves.PeekSettings();
+    return peeked && peeked.Value() ? *peeked.Value() : PlayerSettings{};
 }
 
 }  // namespace sg

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The two save files of the data folder: "gm.dat" (progress) and "ads.dat" (ad
-// pacing), for one game from its start to its end.
+// The files of the data folder: "gm.dat" (progress), "ads.dat" (ad pacing) and
+// "settings.txt" (the player's settings), for one game from its start to its end.
 //
 // Loading never fails the caller and never loses what is on disk: a missing file
 // gives nothing; a file that cannot be read stays as it is and is not saved by this
@@ -22,6 +22,7 @@
 #include "persistence/AdsData.h"
 #include "persistence/Expected.h"
 #include "persistence/GameData.h"
+#include "persistence/PlayerSettings.h"
 
 namespace sg {
 
@@ -33,6 +34,7 @@ class SaveFiles {
 public:
     static constexpr const char* kGameFileName = "gm.dat";
     static constexpr const char* kAdsFileName = "ads.dat";
+    static constexpr const char* kSettingsFileName = "settings.txt";
     static constexpr const char* kBadSuffix = ".bad";
     static constexpr int kMaxKeptAside = 5;                // per file; the oldest go first
     static constexpr std::size_t kMaxFileBytes = 1 << 20;  // what is read of a file; far above any real record
@@ -48,11 +50,13 @@ public:
     // record of another version comes back with its progress reset and its stars kept.
     [[nodiscard]] std::optional<GameData> LoadGameData();
     [[nodiscard]] std::optional<AdsData> LoadAdsData();
+    [[nodiscard]] std::optional<PlayerSettings> LoadSettings();
 
     // Replaces the file; false (after one warning line) when the old file stayed, and
     // at once, without a word, for a file that this game does not save.
     bool SaveGameData(const GameData& record);
     bool SaveAdsData(const AdsData& record);
+    bool SaveSettings(const PlayerSettings& record);
 
     // Both files or neither, for an import: both written and synced before either is
     // renamed into place. Only a failed second rename leaves one of them replaced.
@@ -67,6 +71,7 @@ public:
     // logged. Nothing when the file is missing; a failure names the reason.
     [[nodiscard]] Expected<std::optional<GameData>> PeekGameData();
     [[nodiscard]] Expected<std::optional<AdsData>> PeekAdsData();
+    [[nodiscard]] Expected<std::optional<PlayerSettings>> PeekSettings();
 
     [[nodiscard]] std::string PathOf(const char* fileName) const { return folder_ + "/" + fileName; }
     // False once the game found that it must leave this file alone.
@@ -108,5 +113,10 @@ private:
     std::vector<Trouble> untold_;
     std::string keptAsideName_;  // for the notice
 };
+
+// The settings a game about to start runs with, before its scene exists (its ad
+// services are chosen by them): a missing or unreadable file gives the defaults, and
+// nothing is renamed or logged; the game's own load keeps an unreadable file aside.
+[[nodiscard]] PlayerSettings PeekSettingsForStart(FileSystem& files, const std::string& folder);
 
 }  // namespace sg

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the game asks of the application around it: quitting, web addresses, sharing.
+// What the game asks of the application around it: quitting, web addresses, sharing,
+// full screen.
 #pragma once
 
 #include <string>
@@ -15,9 +16,13 @@ public:
     virtual void Share(const std::string& text) = 0;
     [[nodiscard]] bool IsQuitRequested() const noexcept { return quitRequested_; }
     void ClearQuit() noexcept { quitRequested_ = false; }
+    // A wish: a window follows it, an application without one only remembers it.
+    virtual void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    [[nodiscard]] bool IsFullScreen() const noexcept { return fullScreen_; }
 
 private:
     bool quitRequested_ = false;
+    bool fullScreen_ = false;
 };
 
 }  // namespace sg

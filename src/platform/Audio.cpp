@@ -2,6 +2,8 @@
 // Audio sources forward to the world's audio output.
 #include "platform/Audio.h"
 
+#include <algorithm>
+
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 
@@ -28,6 +30,10 @@ void AudioSource::Stop() {
     if (!playing_) return;
     playing_ = false;
     GetWorld().GetAudio().Stop(*this);
+}
+
+void AudioOutput::SetVolume(AudioCategory category, float volume) {
+    volumes_[static_cast<std::size_t>(category)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 }  // namespace sg

@@ -2,6 +2,7 @@
 // Audio clips made by the scene, the sources that play them, and the output behind them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ struct AudioClip {
 };
 
 enum class AudioCategory { Effect, Music };
+inline constexpr std::size_t kAudioCategoryCount = 2;
 
 class AudioSource final : public EngineComponent<AudioSource> {
 public:
@@ -43,6 +45,7 @@ private:
 };
 
 // The backend that makes sources heard; every source plays on a channel of its own.
+// A source is heard at its own volume times its category's, or not at all when muted.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
@@ -51,9 +54,15 @@ public:
     virtual void Forget(const AudioSource& source) { Stop(source); }  // the source is gone
     virtual void SetMuted(bool muted) { muted_ = muted; }
     [[nodiscard]] bool IsMuted() const noexcept { return muted_; }
+    // From 0 to 1; also for what already plays.
+    virtual void SetVolume(AudioCategory category, float volume);
+    [[nodiscard]] float GetVolume(AudioCategory category) const noexcept {
+        return volumes_[static_cast<std::size_t>(category)];
+    }
 
 private:
     bool muted_ = false;
+    std::array<float, kAudioCategoryCount> volumes_{1.0f, 1.0f};
 };
 
 }  // namespace sg

@@ -2,37 +2,13 @@
 // Multicast events: handlers run in subscription order and are removed by identity.
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/HandlerId.h"
+
 namespace sg {
-
-// Identifies one subscription so it can be removed again. A member handler is
-// identified by its object and method (as a delegate is); a free handler by the id
-// that Subscribe returned.
-class HandlerId {
-public:
-    HandlerId() = default;
-    template <class T, class Method>
-    static HandlerId Of(const T* target, Method method) {
-        static_assert(sizeof(Method) <= kMethodBytes, "HandlerId: member pointer too large");
-        HandlerId id;
-        id.target_ = target;
-        std::memcpy(id.method_.data(), &method, sizeof(Method));
-        return id;
-    }
-    static HandlerId Unique();
-    bool operator==(const HandlerId& other) const = default;
-
-private:
-    static constexpr std::size_t kMethodBytes = 16;
-    const void* target_ = nullptr;
-    std::array<unsigned char, kMethodBytes> method_{};
-    unsigned long serial_ = 0;
-};
 
 template <class... Args>
 class Event {

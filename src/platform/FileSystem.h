@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The file operations of the private data folder: bounded whole-file reads, and the
 // single steps of an atomic replacement, each of which can fail on its own (a test
-// double fails any one of them).
+// double fails any one of them); the only calls of the game that differ by system.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +63,9 @@ public:
     virtual FileStatus ListFolder(const std::string& path, std::vector<std::string>& names) = 0;
     // A new, empty, owner-only (0600) file named prefix + "." + six letters or digits.
     virtual FileStatus CreateTempFile(const std::string& folder, const std::string& prefix, TempFile& out) = 0;
+    // A new, empty, owner-only (0700) folder in `parent` named prefix + "-" + six letters
+    // or digits; `path` is its path.
+    virtual FileStatus CreateTempFolder(const std::string& parent, const std::string& prefix, std::string& path) = 0;
     virtual FileStatus Write(FileHandle file, std::span<const std::uint8_t> bytes) = 0;  // all of them
     virtual FileStatus Sync(FileHandle file) = 0;   // to the device
     virtual FileStatus Close(FileHandle file) = 0;  // the handle is gone even when it fails
@@ -73,24 +76,13 @@ public:
     virtual FileStatus Remove(const std::string& path) = 0;
 };
 
-// The POSIX implementation.
-class PosixFileSystem final : public FileSystem {
-public:
-    [[nodiscard]] FileContents ReadFile(const std::string& path, std::size_t maxBytes) override;
-    FileStatus MakeFolder(const std::string& path, bool& made) override;
-    FileStatus NarrowFolder(const std::string& path, std::optional<unsigned>& widerMode) override;
-    FileStatus ListFolder(const std::string& path, std::vector<std::string>& names) override;
-    FileStatus CreateTempFile(const std::string& folder, const std::string& prefix, TempFile& out) override;
-    FileStatus Write(FileHandle file, std::span<const std::uint8_t> bytes) override;
-    FileStatus Sync(FileHandle file) override;
-    FileStatus Close(FileHandle file) override;
-    FileStatus Rename(const std::string& from, const std::string& to) override;
-    FileStatus SyncFolder(const std::string& folder) override;
-    FileStatus Remove(const std::string& path) override;
-};
+// The file system of the machine the game runs on, one for the whole program
+// (PosixFileSystem, src/platform/posix/; another system brings its own).
+FileSystem& SystemFileSystem();
 
-// One game per data folder: an advisory lock (flock) on the file "lock" in it, held
-// for as long as this object lives. A second game on the same folder finds it in use.
+// One game per data folder: an advisory lock on the file "lock" in it, held for as
+// long as this object lives. A second game on the same folder finds it in use. Taken
+// by the system's own means (flock, in src/platform/posix/PosixFileSystem.cpp).
 class FolderLock {
 public:
     enum class Outcome { Held, InUse, Failed };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Keys the game reads. Pointer input goes through the UI (PointerRouter).
+// Keys the game reads, from the keyboard or a game controller's buttons. Pointer input
+// goes through the UI (PointerRouter).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -9,7 +11,21 @@
 
 namespace sg {
 
-enum class Key { Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen };
+enum class Key {
+    Back, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Pause, Mute, Enter, FullScreen,
+    Up, Down, Left, Right,      // the cell cursor on the field, the focus in menus
+    Tap,                        // what the cursor or the focus is on, as a tap there
+    Remove,                     // the shop strip's REMOVE tool
+    ShopPrevious, ShopNext,     // the next kind of the strip either way (a controller's shoulders)
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::ShopNext) + 1;
+
+[[nodiscard]] constexpr bool IsArrowKey(Key key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
+// What gave the last input: the cursor and the focus are shown only after keys.
+enum class InputDevice { Pointer, Keys };
 
 class Input {
 public:
@@ -23,6 +39,15 @@ public:
     // Other keys act in the frame in which they go down, with the UI events.
     Event<Key> onKeyDown;
 
+    [[nodiscard]] InputDevice GetLastUsed() const noexcept { return lastUsed_; }
+    // Pointer-downs so far: whether the pointer came between two keys.
+    [[nodiscard]] std::uint64_t CountPointerPresses() const noexcept { return pointerPresses_; }
+    // Engine side, as input comes.
+    void NoteUsed(InputDevice device) noexcept {
+        lastUsed_ = device;
+        if (device == InputDevice::Pointer) ++pointerPresses_;
+    }
+
     // Engine side.
     void BeginFixedStep() {
         backVisible_ = backPending_;
@@ -33,11 +58,14 @@ public:
     void Reset() {
         onKeyDown.Clear();
         backPending_ = backVisible_ = false;
+        lastUsed_ = InputDevice::Pointer;
     }
 
 private:
     bool backPending_ = false;
     bool backVisible_ = false;
+    InputDevice lastUsed_ = InputDevice::Pointer;  // before any input: nothing shown
+    std::uint64_t pointerPresses_ = 0;
 };
 
 }  // namespace sg

@@ -83,6 +83,15 @@ FileStatus MemoryFileSystem::CreateTempFile(const std::string& folder, const std
     return {};
 }
 
+FileStatus MemoryFileSystem::CreateTempFolder(const std::string& parent, const std::string& prefix, std::string& path) {
+    if (!folders_.contains(parent)) return NoSuch("cannot create a folder in", parent);
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%06u", nextTemp_++ % 1000000u);
+    path = parent + "/" + prefix + "-" + suffix;
+    folders_.insert(path);
+    return {};
+}
+
 FileStatus MemoryFileSystem::Write(FileHandle file, std::span<const std::uint8_t> bytes) {
     const auto found = open_.find(file.descriptor);
     if (found == open_.end()) return FileStatus{"cannot write: Bad file descriptor", EBADF};

@@ -25,6 +25,7 @@ public:
     FileStatus NarrowFolder(const std::string& path, std::optional<unsigned>& widerMode) override;
     FileStatus ListFolder(const std::string& path, std::vector<std::string>& names) override;
     FileStatus CreateTempFile(const std::string& folder, const std::string& prefix, TempFile& out) override;
+    FileStatus CreateTempFolder(const std::string& parent, const std::string& prefix, std::string& path) override;
     FileStatus Write(FileHandle file, std::span<const std::uint8_t> bytes) override;
     FileStatus Sync(FileHandle file) override;
     FileStatus Close(FileHandle file) override;

@@ -2,8 +2,6 @@
 // The copy scope that redirects references inside a copied tree.
 #include "platform/Ref.h"
 
-#include "platform/Event.h"
-
 namespace sg {
 
 CopyScope::CopyScope() : previous_(current_) { current_ = this; }
@@ -42,13 +40,6 @@ void RefBase::PatchInto(void* self, const CopyScope& scope) {
         ref.object_ = copy;
         ref.life_ = LifeTokenOf(*copy);
     }
-}
-
-HandlerId HandlerId::Unique() {
-    static unsigned long next = 0;
-    HandlerId id;
-    id.serial_ = ++next;
-    return id;
 }
 
 }  // namespace sg

@@ -108,4 +108,46 @@ T* Component::Get() const {
 inline Transform& Component::GetTransform() const noexcept { return object_->GetTransform(); }
 inline World& Component::GetWorld() const noexcept { return object_->GetWorld(); }
 
+// What a walk over a tree does after it has visited an object.
+enum class TreeWalk {
+    Descend,       // on to the object's children
+    SkipChildren,  // on past everything below the object
+    Stop,          // no further
+};
+
+namespace detail {
+template <class Object, class Visit>
+bool WalkTree(Object& object, Visit& visit) {
+    if (object.IsDestroyed()) return true;
+    TreeWalk next = TreeWalk::Descend;
+    if constexpr (std::is_void_v<std::invoke_result_t<Visit&, Object&>>)
+        visit(object);
+    else
+        next = visit(object);
+    if (next == TreeWalk::Stop) return false;
+    if (next == TreeWalk::SkipChildren) return true;
+    for (SceneObject* child : object.GetChildren())
+        if (!WalkTree<Object>(*child, visit)) return false;
+    return true;
+}
+}  // namespace detail
+
+// Visits `root` and what lies below it depth first, in scene order: an object before
+// its children, children in order (the order they are drawn in). Destroyed objects,
+// and so everything below them, are passed over. The visitor returns nothing (the walk
+// goes everywhere) or a TreeWalk. Returns false when the visitor stopped the walk.
+template <class Object, class Visit>
+    requires std::is_same_v<std::remove_const_t<Object>, SceneObject>
+bool ForEachInTree(Object& root, Visit&& visit) {
+    return detail::WalkTree<Object>(root, visit);
+}
+
+// The same over several trees in order: the world's roots, say.
+template <class Visit>
+bool ForEachInTree(const std::vector<SceneObject*>& roots, Visit&& visit) {
+    for (SceneObject* root : roots)
+        if (!detail::WalkTree<SceneObject>(*root, visit)) return false;
+    return true;
+}
+
 }  // namespace sg

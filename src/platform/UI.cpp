@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// UI controls and pointer routing.
+// UI controls.
 #include "platform/UI.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "platform/PointerRouter.h"
 #include "platform/SceneObject.h"
-#include "platform/World.h"
 
 namespace sg {
 
@@ -18,81 +15,19 @@ bool UIRect::Contains(Vector2 point) const {
 }
 
 Text* Button::GetCaption() const {
-    std::function<Text*(const SceneObject&)> find = [&](const SceneObject& object) -> Text* {
-        for (SceneObject* child : object.GetChildren()) {
-            if (child->IsDestroyed()) continue;
-            if (auto* text = child->Get<Text>()) return text;
-            if (auto* nested = find(*child)) return nested;
-        }
-        return nullptr;
-    };
-    return find(GetObject());
+    const SceneObject& self = GetObject();
+    Text* caption = nullptr;
+    ForEachInTree(self, [&](const SceneObject& object) {
+        if (&object == &self) return TreeWalk::Descend;  // the button's own text is no caption
+        caption = object.Get<Text>();
+        return caption ? TreeWalk::Stop : TreeWalk::Descend;
+    });
+    return caption;
 }
 
 float FillBar::GetFraction() const noexcept {
     if (maximum_ <= 0.0f) return 0.0f;
     return std::clamp(current_ / maximum_, 0.0f, 1.0f);
-}
-
-namespace {
-
-bool TakesPointer(const SceneObject& object) {
-    if (object.Get<Button>() || object.Get<PointerArea>()) return true;
-    const Panel* panel = object.Get<Panel>();
-    return panel && panel->blocksPointer;
-}
-
-// Depth-first in drawing order; the last hit is the top-most.
-void CollectHit(SceneObject& object, Vector2 point, SceneObject*& hit) {
-    if (!object.IsActive() || object.IsDestroyed()) return;
-    if (TakesPointer(object)) {
-        const UIRect* rect = object.Get<UIRect>();
-        if (rect && rect->Contains(point)) hit = &object;
-    }
-    for (SceneObject* child : object.GetChildren()) CollectHit(*child, point, hit);
-}
-
-}  // namespace
-
-SceneObject* PointerRouter::HitTest(Vector2 point) const {
-    std::vector<SceneObject*> canvases;
-    for (SceneObject* root : world_.GetRoots())
-        if (root->Get<Canvas>() && root->IsActiveInTree()) canvases.push_back(root);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](SceneObject* a, SceneObject* b) { return a->Get<Canvas>()->order < b->Get<Canvas>()->order; });
-    SceneObject* hit = nullptr;
-    for (SceneObject* canvas : canvases) CollectHit(*canvas, point, hit);
-    return hit;
-}
-
-void PointerRouter::Handle(const PointerEvent& event) {
-    switch (event.phase) {
-        case PointerPhase::Down: {
-            pressed_ = HitTest(event.position);
-            SceneObject* target = pressed_.Get();
-            if (!target) return;
-            if (auto* area = target->Get<PointerArea>()) area->onPointerDown.Raise(event.position);
-            return;
-        }
-        case PointerPhase::Drag: {
-            SceneObject* target = pressed_.Get();
-            if (!target || !target->IsActiveInTree()) return;
-            if (auto* area = target->Get<PointerArea>()) area->onDrag.Raise(event.position);
-            return;
-        }
-        case PointerPhase::Up: {
-            SceneObject* target = pressed_.Get();
-            pressed_ = nullptr;
-            if (!target || !target->IsActiveInTree()) return;
-            if (auto* area = target->Get<PointerArea>()) {
-                area->onPointerUp.Raise(event.position);
-                return;
-            }
-            if (auto* button = target->Get<Button>())
-                if (HitTest(event.position) == target) button->onClick.Raise();
-            return;
-        }
-    }
 }
 
 }  // namespace sg

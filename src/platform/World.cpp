@@ -341,6 +341,7 @@ void World::RunFixedStep() {
 }
 
 void World::QueueKey(Key key) {
+    input_.NoteUsed(InputDevice::Keys);
     if (key == Key::Back) {
         input_.PressBack(time_.GetScale() > 0.0f);
         return;

@@ -113,7 +113,10 @@ public:
     // A frame of no length for one event: pending Starts, the event and the UI
     // dispatch, pending Starts again, the freeing of destroyed objects.
     void RunEventFrame(const std::function<void()>& event = {});
-    void QueuePointer(PointerEvent event) { pendingPointer_.push_back(event); }
+    void QueuePointer(PointerEvent event) {
+        if (event.phase == PointerPhase::Down) input_.NoteUsed(InputDevice::Pointer);
+        pendingPointer_.push_back(event);
+    }
     void QueueKey(Key key);
     // One component's FixedStep alone, outside any frame (no Starts, no animators, no
     // destructions): for tests that step a single unit by hand.

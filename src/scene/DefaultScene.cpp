@@ -43,10 +43,12 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildUnits(build);
     BuildBattleScreen(build);
     BuildMenus(build);
+    BuildSettingsScreen(build);  // before the comfort's list of keys, which lies over the main screen
     BuildComfort(build);
     BuildCannons(build);
     BuildAds(build);
     BuildSaveNotice(build);
+    BuildFocus(build);  // last: it offers the focus to what the others built
     return canvasUI;
 }
 

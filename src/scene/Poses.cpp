@@ -8,8 +8,8 @@
 #include "scene/Poses.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -484,6 +484,14 @@ glm::mat4 GetPartMatrix(const Rig& rig, const Skeleton& skeleton, const Shape& s
 
 namespace {
 
+// The float's bits, as std::bit_cast gives them (which the browser build's standard
+// library lacks).
+std::uint32_t BitsOf(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The pose of the figure's current state as its table names it: a state it does not
 // name stands still.
 Pose PoseOf(const SceneObject& figure, const Animator& animator) {
@@ -500,7 +508,7 @@ class ScenePoser final : public FigurePoser {
 public:
     [[nodiscard]] std::uint64_t GetPoseKey(const SceneObject& figure, const Animator& animator) const override {
         const Pose pose = PoseOf(figure, animator);
-        return static_cast<std::uint64_t>(pose.motion) << 32 | std::bit_cast<std::uint32_t>(pose.strikePhase);
+        return static_cast<std::uint64_t>(pose.motion) << 32 | BitsOf(pose.strikePhase);
     }
 
     void PoseShapes(const SceneObject& figure, const Model& model, const Animator& animator, float phase,

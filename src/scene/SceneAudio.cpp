@@ -176,8 +176,16 @@ ClipCache& GetClipCache() {
     return cache;
 }
 
+// A browser page has no threads to spare: there every clip is made in turn, on first use.
+#ifdef __EMSCRIPTEN__
+constexpr bool kComposeOnThreads = false;
+#else
+constexpr bool kComposeOnThreads = true;
+#endif
+
 // The three loops are most of the synthesis; each is made on a thread of its own.
 void ComposeMusicSideBySide() {
+    if constexpr (!kComposeOnThreads) return;
     static std::once_flag composed;
     std::call_once(composed, [] {
         auto shop = std::async(std::launch::async, [] { return GetSceneSound(SceneSound::MusicShop); });
@@ -198,6 +206,7 @@ std::shared_ptr<const AudioClip> GetSceneSound(SceneSound sound) {
 }
 
 void StartComposingSounds() {
+    if constexpr (!kComposeOnThreads) return;
     // Kept until the process ends, whose exit then waits for the last notes.
     static std::future<void> composing = std::async(std::launch::async, [] {
         ComposeMusicSideBySide();

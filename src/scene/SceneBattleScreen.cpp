@@ -4,13 +4,15 @@
 //
 // Layout at 1280 x 720: the top band holds the counters, the field shows between it
 // and the shop strip (no cell lies below y 500), and the strip's eight buttons run
-// left to right in the order of the controller's `buttons`.
+// left to right in the order of the controller's `buttons`, with the narrow REMOVE
+// tool in the room left at the right end.
 #include <span>
 #include <string>
 
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/CountTextS.h"
+#include "battle/RemoveTool.h"
 #include "battle/SimpleBarWave.h"
 #include "battle/UnitCatalogue.h"
 #include "platform/Audio.h"
@@ -139,6 +141,37 @@ ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const DefenderE
     return decoration;
 }
 
+// The REMOVE tool: a cross, its name, and the keys that choose it.
+void BuildRemoveButton(SceneObject& strip, CanvasUI& canvasUI) {
+    constexpr float kWidth = 68.0f;
+    constexpr float kRightMargin = 4.0f;
+    const float x = 1280.0f - kRightMargin - kWidth * 0.5f;
+    const float y = kShopButtonsY;
+    const Vector2 size{kWidth, layout::kShopButtonHeight};
+    Button& button = MakeButton(strip, "btRemove", {x, y}, size,
+                                MakeSprite("btRemove", SpriteShape::RoundedRectangle, kParchment, kInk), "REMOVE", 13.0f,
+                                kInk);
+    if (Text* caption = button.GetCaption()) {
+        caption->bold = true;
+        caption->GetTransform().SetPosition({x, y - 37.0f, 0.0f});
+        caption->Get<UIRect>()->size = {kWidth - 4.0f, 20.0f};
+    }
+    constexpr Color kCrossRed{0.78f, 0.16f, 0.12f, 1.0f};
+    MakeImage(button.GetObject(), "imgRemove", {x, y - 2.0f}, {40.0f, 40.0f},
+              MakeGlyphSprite("remove", SpriteShape::Glyph, kCrossRed, kInk, glyphs::Cross()));
+    MakeText(button.GetObject(), "lblRemoveKeys", {x, y + 36.0f}, {kWidth - 4.0f, 22.0f}, "R", 16.0f, kInk).bold = true;
+
+    RemoveTool& tool = button.GetObject().Add<RemoveTool>();
+    tool.canvasUI = canvasUI;
+    tool.bt = button;
+    tool.imgChk = MakeImage(button.GetObject(), "imgChk", {x, y}, size + Vector2{8.0f, 8.0f},
+                            MakeSprite("selected", SpriteShape::Frame, kGold, kInk));
+    MakeImage(tool.imgChk->GetObject(), "imgCheckMark", {x + 20.0f, y - 36.0f}, {26.0f, 26.0f},
+              MakeSprite("check", SpriteShape::Check, kGold, kInk));
+    tool.imgChk->GetObject().SetActive(false);
+    canvasUI.removeTool = tool;
+}
+
 void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI) {
     SceneObject& strip = MakePanel(game, "shopStrip", {640.0f, kStripY}, {1280.0f, 720.0f - layout::kShopStripTop},
                                    {0.30f, 0.20f, 0.12f, 0.92f}, false);
@@ -150,6 +183,7 @@ void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI) {
         const float x = first + layout::kShopButtonPitch * static_cast<float>(i);
         canvasUI.buttons.emplace_back(BuildShopButton(strip, canvasUI, *shop[i], x));
     }
+    BuildRemoveButton(strip, canvasUI);
 }
 
 void BuildMushroomAddLabel(SceneObject& game, CanvasUI& canvasUI) {

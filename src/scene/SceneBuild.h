@@ -24,9 +24,11 @@ void BuildField(SceneBuild& build);         // SceneField.cpp: ground, rows of c
 void BuildUnits(SceneBuild& build);         // SceneUnits.cpp: creature and defender templates
 void BuildBattleScreen(SceneBuild& build);  // SceneBattleScreen.cpp: pnlGame, pnlBase, shop strip
 void BuildMenus(SceneBuild& build);         // SceneMenus.cpp: main, levels, shop, message box, loading
+void BuildSettingsScreen(SceneBuild& build);  // SceneSettings.cpp: the settings, their screen, the mute mark
 void BuildComfort(SceneBuild& build);       // SceneComfort.cpp: pause, hints, the list of keys
 void BuildCannons(SceneBuild& build);       // SceneCannons.cpp: cannon templates, ball, video button
 void BuildAds(SceneBuild& build);           // SceneAds.cpp: the advertising adapter
 void BuildSaveNotice(SceneBuild& build);    // SceneSaveNotice.cpp: the line that says saves fail
+void BuildFocus(SceneBuild& build);         // SceneFocus.cpp: the keys' focus and its outline, over all
 
 }  // namespace sg

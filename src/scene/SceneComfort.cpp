@@ -5,13 +5,15 @@
 //
 // The overlay lies over every screen and the message box; it steps aside while a box
 // is open, so the exit question asked from it can be answered.
-#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/CanvasUI.h"
 #include "menus/FirstLevelHints.h"
+#include "menus/GameKeys.h"
 #include "menus/KeyboardControls.h"
 #include "menus/PauseMenu.h"
 #include "platform/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "platform/World.h"
 #include "scene/SceneBuild.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePalette.h"
 #include "scene/SceneUi.h"
 
 namespace sg {
@@ -35,34 +38,26 @@ constexpr Vector2 kHintSize{820.0f, 52.0f};
 constexpr Vector2 kKeysButtonCentre{1180.0f, 48.0f};
 constexpr Vector2 kKeysButtonSize{160.0f, 56.0f};
 
-// --- Palette, as the menus and the battle screen use it ---
+// --- Palette: the shared colours (ScenePalette.h), and the comfort's own ---
+using namespace palette;
 constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
-constexpr Color kCream{1.0f, 0.93f, 0.74f, 1.0f};
-constexpr Color kSoftText{0.82f, 0.86f, 0.80f, 1.0f};
-constexpr Color kDarkText{0.16f, 0.09f, 0.03f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPrimary{0.96f, 0.66f, 0.18f, 1.0f};
-constexpr Color kSecondary{0.20f, 0.44f, 0.72f, 1.0f};
 constexpr Color kBattleButton{0.55f, 0.36f, 0.20f, 1.0f};  // as the battle screen's exit
-constexpr Color kVeil{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kCard{0.15f, 0.25f, 0.20f, 1.0f};
 constexpr Color kHintBacking{0.08f, 0.06f, 0.04f, 0.78f};
 
 struct KeyLine {
-    const char* keys;
-    const char* does;
+    std::string_view keys;
+    std::string_view does;
 };
 
-// What the keyboard does, in the order a newcomer needs it.
-constexpr std::array<KeyLine, 7> kKeyLines{{
-    {"Mouse", "tap a square to place a defender, a mushroom to collect it"},
-    {"1 - 8", "choose a defender in the shop strip, left to right"},
-    {"P", "pause and resume the battle"},
-    {"Enter", "answer a message with YES or OK"},
-    {"Esc", "close a message; with none open, leave the game"},
-    {"M", "sound off and on"},
-    {"F11", "full screen on and off"},
-}};
+// The pointer first, then the game's keys; a controller's buttons beside them.
+constexpr KeyLine kPointerLine{"Mouse", "tap a square to place a defender, a mushroom to collect it"};
+
+std::vector<KeyLine> KeyLines(std::span<const GameKey> keys, bool withPointer) {
+    std::vector<KeyLine> lines;
+    if (withPointer) lines.push_back(kPointerLine);
+    for (const GameKey& key : keys) lines.push_back({key.label, key.does});
+    return lines;
+}
 
 std::shared_ptr<const Sprite> Plate(std::string name, Color color) {
     return MakeSprite(std::move(name), SpriteShape::RoundedRectangle, color, kInk);
@@ -108,20 +103,40 @@ void BuildKeys(CanvasUI& canvasUI) {
     SceneObject& main = *canvasUI.pnlMain;
     Button& open = MakeBoldButton(main, "btKeys", kKeysButtonCentre, kKeysButtonSize, kSecondary, "KEYS", 24.0f, kWhite);
 
-    // Over the main screen, blocking it until closed.
+    // Over the main screen, blocking it until closed: the keyboard's keys on the left,
+    // a controller's buttons on the right.
     SceneObject& list = MakePanel(main, "pnlKeys", kScreenCentre, kScreenSize, kVeil, true);
-    MakeImage(list, "keysCard", kScreenCentre, {900.0f, 560.0f}, MakeSprite("keysCard", SpriteShape::Rectangle, kCard));
-    MakeText(list, "lblKeysTitle", {640.0f, 130.0f}, {800.0f, 56.0f}, "KEYS", 44.0f, kCream).bold = true;
-    constexpr float kFirstLineY = 200.0f;
-    constexpr float kLinePitch = 50.0f;
-    for (std::size_t i = 0; i < kKeyLines.size(); ++i) {
-        const float y = kFirstLineY + kLinePitch * static_cast<float>(i);
-        const std::string id = "keysLine" + std::to_string(i + 1);
-        MakeText(list, id + "Keys", {290.0f, y}, {130.0f, 40.0f}, kKeyLines[i].keys, 24.0f, kPrimary, TextAlign::Right)
+    MakeImage(list, "keysCard", kScreenCentre, {1220.0f, 660.0f}, MakeSprite("keysCard", SpriteShape::Rectangle, kCard));
+    MakeText(list, "lblKeysTitle", {640.0f, 74.0f}, {800.0f, 50.0f}, "KEYS", 40.0f, kCream).bold = true;
+    struct Column {
+        const char* id;
+        const char* title;
+        std::vector<KeyLine> lines;
+        float labelX;  // the labels end at labelX + 70
+        float doesX;   // the descriptions start at doesX - 200
+    };
+    const Column columns[] = {
+        {"keysLine", "KEYBOARD", KeyLines(GameKeys(), true), 150.0f, 430.0f},
+        {"padLine", "CONTROLLER", KeyLines(PadButtons(), false), 780.0f, 1060.0f},
+    };
+    constexpr float kHeaderY = 124.0f;
+    constexpr float kFirstLineY = 170.0f;
+    constexpr float kLinePitch = 40.0f;
+    for (const Column& column : columns) {
+        MakeText(list, std::string(column.id) + "Header", {column.labelX + 140.0f, kHeaderY}, {500.0f, 34.0f},
+                 column.title, 24.0f, kCream)
             .bold = true;
-        MakeText(list, id + "Does", {700.0f, y}, {660.0f, 40.0f}, kKeyLines[i].does, 21.0f, kSoftText, TextAlign::Left);
+        for (std::size_t i = 0; i < column.lines.size(); ++i) {
+            const float y = kFirstLineY + kLinePitch * static_cast<float>(i);
+            const std::string id = column.id + std::to_string(i + 1);
+            MakeText(list, id + "Keys", {column.labelX, y}, {140.0f, 34.0f}, std::string(column.lines[i].keys), 20.0f,
+                     kPrimary, TextAlign::Right)
+                .bold = true;
+            MakeText(list, id + "Does", {column.doesX, y}, {400.0f, 36.0f}, std::string(column.lines[i].does), 16.0f,
+                     kSoftText, TextAlign::Left);
+        }
     }
-    Button& close = MakeBoldButton(list, "btCloseKeys", {640.0f, 580.0f}, {240.0f, 70.0f}, kPrimary, "CLOSE", 28.0f,
+    Button& close = MakeBoldButton(list, "btCloseKeys", {640.0f, 630.0f}, {240.0f, 64.0f}, kPrimary, "CLOSE", 28.0f,
                                    kDarkText);
     list.SetActive(false);
 
@@ -142,7 +157,7 @@ void BuildComfort(SceneBuild& build) {
 
     PauseMenu& pause = world.CreateObject(PauseMenu::kObjectName).Add<PauseMenu>();
     pause.canvasUI = canvasUI;
-    KeyboardControls& keys = world.CreateObject("keyboardControls").Add<KeyboardControls>();
+    KeyboardControls& keys = world.CreateObject(KeyboardControls::kObjectName).Add<KeyboardControls>();
     keys.canvasUI = canvasUI;
     keys.pauseMenu = pause;
     FirstLevelHints& hints = world.CreateObject(FirstLevelHints::kObjectName).Add<FirstLevelHints>();

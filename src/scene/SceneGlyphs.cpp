@@ -101,6 +101,26 @@ std::shared_ptr<const Glyph> Mushroom() {
     }});
 }
 
+std::shared_ptr<const Glyph> Cross() {
+    constexpr float kThickness = 0.34f;
+    return std::make_shared<const Glyph>(Glyph{{
+        InMain(Line({-0.7f, -0.7f}, {0.7f, 0.7f}, kThickness)),
+        InMain(Line({-0.7f, 0.7f}, {0.7f, -0.7f}, kThickness)),
+    }});
+}
+
+// The box and cone of a speaker, and the stroke through it over a grown outline.
+std::shared_ptr<const Glyph> MutedSpeaker() {
+    const Vector2 slashFrom{-0.85f, 0.85f}, slashTo{0.85f, -0.85f};
+    return std::make_shared<const Glyph>(Glyph{{
+        Rect({-0.75f, -0.28f}, {0.4f, 0.56f}),
+        Fan({{-0.4f, -0.28f}, {0.25f, -0.75f}, {0.25f, 0.75f}, {-0.4f, 0.28f}}),
+        Arc({0.3f, 0.0f}, 0.45f, kThin, -0.9f, 0.9f),
+        Grown(Line(slashFrom, slashTo, 0.2f), kOutlinePoints),
+        InMain(Line(slashFrom, slashTo, 0.2f)),
+    }});
+}
+
 // Head, body and two legs on the left of the square; the right is for the tool.
 std::shared_ptr<const Glyph> Figure(std::initializer_list<GlyphStroke> tool) {
     Glyph glyph{{

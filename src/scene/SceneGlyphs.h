@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The scene's own pictures, drawn as glyphs: the mushroom, and the small figure that
-// stands for a unit kind. Strokes are given in the glyph's square, from -1 to 1.
+// The scene's own pictures, drawn as glyphs: the mushroom, the small figure that
+// stands for a unit kind, and the marks of the REMOVE tool and of the sound switched off. Strokes are given in the glyph's square, from -1 to 1.
 #pragma once
 
 #include <initializer_list>
@@ -27,6 +27,10 @@ inline constexpr float kThin = 0.12f;
 
 // A mushroom in the sprite's colour, with an outline in its detail colour.
 [[nodiscard]] std::shared_ptr<const Glyph> Mushroom();
+// A cross in the sprite's colour: the REMOVE tool.
+[[nodiscard]] std::shared_ptr<const Glyph> Cross();
+// A loudspeaker in the detail colour, struck through in the sprite's colour: sound off.
+[[nodiscard]] std::shared_ptr<const Glyph> MutedSpeaker();
 // A small figure, holding what `tool` draws beside it (nothing: a bare figure).
 [[nodiscard]] std::shared_ptr<const Glyph> Figure(std::initializer_list<GlyphStroke> tool = {});
 

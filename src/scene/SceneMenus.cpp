@@ -20,6 +20,7 @@
 #include "scene/SceneBuild.h"
 #include "scene/SceneGlyphs.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePalette.h"
 #include "scene/SceneUi.h"
 #include "scene/UnitLooks.h"
 #include "scene/UnitTable.h"
@@ -39,17 +40,10 @@ constexpr float kScreenHeight = 720.0f;
 constexpr float kCentreX = kScreenWidth * 0.5f;
 constexpr float kCentreY = kScreenHeight * 0.5f;
 
-// --- Palette: told apart by lightness and hue, never by red against green alone ---
-constexpr Color kMenuBackground{0.09f, 0.17f, 0.13f, 1.0f};
+// --- Palette: the shared colours (ScenePalette.h), and the menus' own ---
+using namespace palette;
 constexpr Color kMenuBand{0.06f, 0.12f, 0.09f, 1.0f};
-constexpr Color kCream{1.0f, 0.93f, 0.74f, 1.0f};
-constexpr Color kSoftText{0.82f, 0.86f, 0.80f, 1.0f};
-constexpr Color kDarkText{0.16f, 0.09f, 0.03f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPrimary{0.96f, 0.66f, 0.18f, 1.0f};    // the main choices and "yes"
-constexpr Color kSecondary{0.20f, 0.44f, 0.72f, 1.0f};  // navigation, "no", the small links
 constexpr Color kOutline{0.10f, 0.07f, 0.04f, 1.0f};
-constexpr Color kCard{0.15f, 0.25f, 0.20f, 1.0f};
 constexpr Color kLevelOpen{0.93f, 0.84f, 0.62f, 1.0f};
 constexpr Color kLockVeil{0.05f, 0.06f, 0.07f, 0.72f};
 constexpr Color kLockIcon{0.62f, 0.64f, 0.68f, 1.0f};
@@ -58,8 +52,6 @@ constexpr Color kStarBlack{0.16f, 0.16f, 0.18f, 1.0f};
 constexpr Color kPageIdle{0.30f, 0.38f, 0.46f, 1.0f};
 constexpr Color kPageSelected{0.96f, 0.66f, 0.18f, 1.0f};
 constexpr Color kMushroomCap{0.82f, 0.27f, 0.18f, 1.0f};
-constexpr Color kMessageVeil{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kMessageBox{0.21f, 0.16f, 0.11f, 1.0f};
 
 // A full-screen blocking panel: nothing under a shown screen takes the pointer.
 SceneObject& MakeScreen(SceneObject& parent, std::string name, Color color) {
@@ -336,7 +328,7 @@ void BuildShopScreen(SceneBuild& build) {
 void BuildMessageBox(SceneBuild& build) {
     CanvasUI& ui = build.canvasUI;
     // A full-screen veil: while the box is open nothing under it takes the pointer.
-    SceneObject& veil = MakeScreen(build.ui, "pnlMessage", kMessageVeil);
+    SceneObject& veil = MakeScreen(build.ui, "pnlMessage", kVeil);
     GiftPanelCode& fade = veil.Add<GiftPanelCode>();
     fade.canvasGroup = &veil.Add<CanvasGroup>();
     ui.pnlMessage = &fade;

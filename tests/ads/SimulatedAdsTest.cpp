@@ -79,19 +79,21 @@ TEST(SimulatedAds, AnInterstitialCoversTheScreenAndClosesOnlyAfterThreeSeconds) 
     EXPECT_TRUE(f.adapter->IsLoaded());
 }
 
-TEST(SimulatedAds, ARewardedVideoPaysAfterFiveSecondsAndThenCloses) {
+TEST(SimulatedAds, ARewardedVideoPaysWhenClosedAfterFiveSeconds) {
     PlayAdsFixture f;
     f.Wait(2.0);
     f.adapter->ShowVideo();
     EXPECT_TRUE(f.Shown("adSkip"));
     f.Wait(4.9);
-    EXPECT_EQ(f.rewards, 0);
     EXPECT_EQ(f.Status(), "Reward in 1 s");
     f.Wait(0.2);
-    EXPECT_EQ(f.rewards, 1);
     EXPECT_FALSE(f.Shown("adSkip"));
+    EXPECT_EQ(f.Status(), "Reward earned: close to collect it");
+    f.Wait(10.0);
+    EXPECT_EQ(f.rewards, 0);  // earned, but the video still covers the game
     f.Click("adClose");
     EXPECT_FALSE(f.Shown("adScreen"));
+    EXPECT_EQ(f.rewards, 1);
     f.Wait(10.0);
     EXPECT_EQ(f.rewards, 1);
     EXPECT_TRUE(f.adapter->IsLoadedVideo());  // requested again after the close
@@ -138,6 +140,7 @@ TEST(SimulatedAds, TheOverlayCountsDownWhileTheGameTimeStands) {
     f.world->GetTime().SetScale(0.0f);  // a won battle
     f.adapter->ShowVideo();
     f.Wait(5.1);
+    f.Click("adClose");
     EXPECT_EQ(f.rewards, 1);
 }
 

@@ -82,3 +82,16 @@ add_test(NAME cli.sim_interrupted_leaves_nothing
          COMMAND sh -c "d=$(mktemp -d) && TMPDIR=\"$d\" timeout -s INT 2 \"$0\" sim --all --runs 50 > /dev/null; left=$(ls -A \"$d\"); rm -rf \"$d\"; [ -z \"$left\" ] || { echo \"left behind: $left\"; exit 1; }"
                  $<TARGET_FILE:shroomguard>)
 set_tests_properties(cli.sim_interrupted_leaves_nothing PROPERTIES TIMEOUT 30)
+
+# Only the player's folder is written: with --data-dir nothing under HOME, without it the
+# XDG data folder (the save tools, and the window when xvfb-run is there).
+set(SG_FOLDER_CHECK -DPROGRAM=$<TARGET_FILE:shroomguard> -DSAVE_JSON=${CMAKE_SOURCE_DIR}/docs/screenshots/levels-save.json
+                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/only-the-players-folder)
+find_program(SG_XVFB_RUN xvfb-run)
+if(SDL2_FOUND AND SG_XVFB_RUN)
+  list(APPEND SG_FOLDER_CHECK -DXVFB_RUN=${SG_XVFB_RUN})
+endif()
+add_test(NAME cli.only_the_players_folder_is_written
+         COMMAND ${CMAKE_COMMAND} ${SG_FOLDER_CHECK} -P ${CMAKE_CURRENT_LIST_DIR}/CheckDataFolder.cmake)
+set_tests_properties(cli.only_the_players_folder_is_written PROPERTIES TIMEOUT 120 RESOURCE_LOCK display
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

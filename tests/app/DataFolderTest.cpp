@@ -1,22 +1,79 @@
 // SPDX-License-Identifier: MIT
-// A game's hold on its data folder: created owner-only, narrowed when it was open to
-// others, and locked so that a second game finds it in use.
+// Which data folder a game uses, and a game's hold on it: created owner-only, narrowed
+// when it was open to others, and locked so that a second game finds it in use.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/stat.h>
 
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/DataFolder.h"
 #include "persistence/SaveTestSupport.h"
-#include "platform/FileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 namespace {
 
 using test::ModeOf;
 using test::TempFolder;
+
+// Sets the variables the folder rule reads for as long as it lives (none: unset), and
+// puts them back afterwards.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::map<std::string, std::optional<std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            Set(name, value);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_) Set(name, value);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST(DataFolder, TheOptionThenTheVariableThenTheDesktopsFolder) {
+    const std::optional<std::string> none;
+    const struct {
+        const char* what;
+        std::optional<std::string> option, variable, xdgDataHome, home;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {"the option wins", "/games/mine/", "/elsewhere", "/x", "/h", "/games/mine"},
+        {"then the variable", none, "/elsewhere/", "/x", "/h", "/elsewhere"},
+        {"an empty option or variable is none", "", "", "/x", "/h", "/x/Shroomguard"},
+        {"XDG_DATA_HOME, with or without its slash", none, none, "/x/", "/h", "/x/Shroomguard"},
+        {"then HOME", none, none, none, "/h/", "/h/.local/share/Shroomguard"},
+        {"an empty XDG_DATA_HOME counts as none", none, none, "", "/h", "/h/.local/share/Shroomguard"},
+        {"so does a relative one", none, none, "data", "/h", "/h/.local/share/Shroomguard"},
+        {"HOME at the root", none, none, none, "/", "/.local/share/Shroomguard"},
+        {"a relative HOME names nothing", none, none, none, "h", none},
+        {"nor does no HOME", none, none, none, none, none},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnvironment environment(
+            {{"SHROOMGUARD_DATA_DIR", c.variable}, {"XDG_DATA_HOME", c.xdgDataHome}, {"HOME", c.home}});
+        std::string problem;
+        EXPECT_EQ(PlayDataFolder(c.option, problem), c.folder) << c.what;
+        EXPECT_EQ(problem, c.folder ? "" : "neither XDG_DATA_HOME nor HOME names a folder") << c.what;
+    }
+}
 
 TEST(DataFolder, ASecondGameFindsTheFolderInUseUntilTheFirstEnds) {
     TempFolder folder;

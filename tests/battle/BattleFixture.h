@@ -129,7 +129,7 @@ public:
     Warrior& PlaceWarrior(float x, float z) { return PlaceWarrior(ui->fence, x, z); }
 
     // --- Reading ---
-    [[nodiscard]] bool IsLocked(std::size_t button) const { return ui->buttons[button]->imgLock->GetObject().IsActive(); }
+    [[nodiscard]] bool IsLocked(std::size_t button) const { return ui->buttons[button]->IsLocked(); }
     [[nodiscard]] bool IsChecked(const ButtonS& button) const { return button.imgChk->GetObject().IsActive(); }
     [[nodiscard]] bool IsRowShown(int row) const { return cells[row][0]->GetObject().IsActive(); }
     [[nodiscard]] const std::vector<std::string>& Sounds() { return world.audio().startedEffects; }

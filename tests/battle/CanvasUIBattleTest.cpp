@@ -31,7 +31,7 @@ TEST(CanvasUIBattle, StartUpShowsTheMainScreenAndFillsTheShopStrip) {
     EXPECT_TRUE(ui.pnlMain->IsActive());
     EXPECT_FALSE(ui.pnlLevels->IsActive());
     EXPECT_FALSE(ui.pnlShops->IsActive());
-    EXPECT_FALSE(ui.pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(ui.IsMessageShown());
     EXPECT_FALSE(ui.pnlLoading->IsActive()) << "never without an advertising adapter";
     EXPECT_EQ(ui.dateTimeCreateWarrior, Timestamp{});
     EXPECT_TRUE(ui.audioSource);
@@ -76,7 +76,7 @@ TEST(CanvasUIBattle, StartBattleResetsTheBattleState) {
     for (const Ref<ButtonS>& button : ui.listButtonS)
         EXPECT_EQ(f.IsChecked(*button), button->bt == ui.btIndianGirl) << button->GetObject().GetName();
     EXPECT_TRUE(ui.btVideo->GetObject().IsActive());
-    EXPECT_FALSE(ui.pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(ui.IsMessageShown());
     EXPECT_FALSE(ui.pnlMain->IsActive());
     EXPECT_EQ(f.world.audio().startedEffects.size(), soundsBefore) << "the start's selection is silent";
 }
@@ -126,7 +126,7 @@ TEST(CanvasUIBattle, VictoryStopsTimeShowsTheBoxAndMovesOn) {
     EXPECT_FALSE(ui.isLost);
     EXPECT_EQ(f.world->GetTime().GetScale(), 0.0f);
     EXPECT_EQ(ui.messageType, EMessageType::WIN);
-    EXPECT_TRUE(ui.pnlMessage->GetObject().IsActive());
+    EXPECT_TRUE(ui.IsMessageShown());
     EXPECT_EQ(ui.gameData.highestFinishedLevel, 0) << "it only ever grows by one";
     EXPECT_EQ(CanvasUI::activeLevel, 4);
 
@@ -227,7 +227,7 @@ TEST(CanvasUIBattle, LostWarLatchesAndBlocksAVictory) {
         EXPECT_TRUE(f.ui->isLost);
         EXPECT_EQ(f.world->GetTime().GetScale(), 0.0f);
         EXPECT_EQ(f.ui->messageType, EMessageType::LOST);
-        EXPECT_TRUE(f.ui->pnlMessage->GetObject().IsActive());
+        EXPECT_TRUE(f.ui->IsMessageShown());
 
         f.ui->messageType = EMessageType::RATEUS;
         f.ui->LostWar();
@@ -264,7 +264,7 @@ TEST(CanvasUIBattle, StopBattleClearsTheFieldAndKeepsTimeAndCannons) {
     EXPECT_TRUE(f.ui->warriors.empty());
     EXPECT_EQ(f.ui->warType, EWarType::Pause);
     EXPECT_TRUE(f.ui->pnlMain->IsActive());
-    EXPECT_FALSE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(f.ui->IsMessageShown());
     EXPECT_EQ(f.world->GetTime().GetScale(), 0.0f);
     for (const Ref<Cannon>& cannon : cannons) EXPECT_TRUE(cannon);
     f.world->RunEventFrame();
@@ -290,7 +290,7 @@ TEST(CanvasUIBattle, BackKeyClosesAnOpenBoxElseQuits) {
     f.ui->ShowMessage(EMessageType::DOYOUEXIT);
     f.world->QueueKey(Key::Back);
     f.Steps(1);
-    EXPECT_FALSE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(f.ui->IsMessageShown());
     EXPECT_FALSE(f.world.application().IsQuitRequested());
     EXPECT_EQ(f.ui->warType, EWarType::Battle) << "closing the box runs none of its handlers";
 
@@ -305,7 +305,7 @@ TEST(CanvasUIBattle, BackKeyDoesNothingWhileTimeIsStopped) {
     f.ui->LostWar();
     f.world->QueueKey(Key::Back);
     f.Steps(5);
-    EXPECT_TRUE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_TRUE(f.ui->IsMessageShown());
     EXPECT_FALSE(f.world.application().IsQuitRequested());
     f.StartOpenBattle();
     f.Steps(1);

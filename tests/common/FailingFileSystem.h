@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/FileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg::test {
 
@@ -63,6 +63,10 @@ public:
     FileStatus CreateTempFile(const std::string& folder, const std::string& prefix, TempFile& out) override {
         if (Fails(Step::CreateTempFile, folder + "/" + prefix)) return Failed();
         return real_.CreateTempFile(folder, prefix, out);
+    }
+    FileStatus CreateTempFolder(const std::string& parent, const std::string& prefix, std::string& path) override {
+        if (Fails(Step::CreateFolder, parent + "/" + prefix)) return Failed();
+        return real_.CreateTempFolder(parent, prefix, path);
     }
     FileStatus Write(FileHandle file, std::span<const std::uint8_t> bytes) override {
         if (Fails(Step::Write, {})) {

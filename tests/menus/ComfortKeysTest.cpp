@@ -55,12 +55,12 @@ TEST(KeyboardControls, EnterAnswersOnlyAnOpenBoxThatNothingCovers) {
     f.ui->ShowMessage(EMessageType::RATEUS);
     f.ui->pnlLoading->SetActive(true);  // over every screen and the box
     f.Press(Key::Enter);
-    EXPECT_TRUE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_TRUE(f.ui->IsMessageShown());
     EXPECT_TRUE(f.world.application().urls.empty());
 
     f.ui->pnlLoading->SetActive(false);
     f.Press(Key::Enter);
-    EXPECT_FALSE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(f.ui->IsMessageShown());
     EXPECT_EQ(f.world.application().urls.size(), 1u);
 }
 

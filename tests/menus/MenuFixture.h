@@ -97,7 +97,7 @@ public:
 
     [[nodiscard]] static bool IsShown(const Ref<SceneObject>& object) { return object->IsActive(); }
     [[nodiscard]] static bool IsShown(const Component& component) { return component.GetObject().IsActive(); }
-    [[nodiscard]] bool IsMessageShown() const { return ui->pnlMessage->GetObject().IsActive(); }
+    [[nodiscard]] bool IsMessageShown() const { return ui->IsMessageShown(); }
     [[nodiscard]] float MessageAlpha() const { return ui->pnlMessage->Get<CanvasGroup>()->GetAlpha(); }
     [[nodiscard]] std::string PlayingMusic() const {
         const auto clip = musicManager->audioSource ? musicManager->audioSource->GetPlayingClip() : nullptr;

@@ -116,7 +116,7 @@ TEST_F(SceneMenus, TheControllerIsWiredToTheMenus) {
 TEST_F(SceneMenus, StartUpShowsOnlyTheMainScreen) {
     EXPECT_TRUE(ui.pnlMain->IsActive());
     for (const Ref<SceneObject>& hidden : {ui.pnlLevels, ui.pnlShops, ui.pnlLoading}) EXPECT_FALSE(hidden->IsActive());
-    EXPECT_FALSE(ui.pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(ui.IsMessageShown());
 }
 
 TEST_F(SceneMenus, EveryMenuButtonTakesThePointerOnItsScreen) {

@@ -4,11 +4,11 @@
 
 #include "battle/CanvasUI.h"
 #include "persistence/SaveTestSupport.h"
-#include "platform/FileSystem.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 namespace {

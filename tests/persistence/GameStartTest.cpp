@@ -19,9 +19,9 @@
 #include "persistence/SaveNotice.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/Clock.h"
-#include "platform/FileSystem.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "reliability/LongRunGame.h"
 
 namespace sg {

@@ -15,8 +15,8 @@
 #include "persistence/RecordWriter.h"
 #include "persistence/SaveFiles.h"
 #include "persistence/SaveTestSupport.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 namespace {

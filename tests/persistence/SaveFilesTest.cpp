@@ -13,6 +13,7 @@
 #include "common/FailingFileSystem.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/Log.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg {
 namespace {
@@ -132,6 +133,33 @@ TEST_F(SaveFilesTest, AnAdsFileOfTheWrongRecordIsKeptAside) {
     EXPECT_NE(log.Entries()[0].text.find("ads.dat"), std::string::npos);
 }
 
+// The settings have their own file beside the saves, under the same rules.
+TEST_F(SaveFilesTest, SettingsLoadBackAndAnUnreadableFileIsKeptAside) {
+    PlayerSettings settings;
+    settings.musicVolume = 30;
+    settings.ads = AdsMode::Off;
+    ASSERT_TRUE(saves.SaveSettings(settings));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"settings.txt"}));
+    EXPECT_EQ(test::ModeOf(folder.File("settings.txt")), 0600u);
+    EXPECT_EQ(saves.LoadSettings(), settings);
+    EXPECT_EQ(PeekSettingsForStart(files, folder.Path()), settings);
+
+    const std::vector<std::uint8_t> junk = {'v', 'o', 'l', 'u', 'm', 'e', '\n'};
+    WriteBytes(folder.File("settings.txt"), junk);
+    EXPECT_EQ(PeekSettingsForStart(files, folder.Path()), PlayerSettings{});  // renames nothing
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"settings.txt"}));
+    EXPECT_FALSE(saves.LoadSettings());
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"settings.txt.bad"}));
+    EXPECT_EQ(ReadBytes(folder.File("settings.txt.bad")), junk);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].text.find("SAVE: settings.txt is unreadable (line 1: is not a name and a value"),
+              std::string::npos)
+        << log.Entries()[0].text;
+    EXPECT_TRUE(saves.IsSaving("settings.txt"));
+    EXPECT_TRUE(saves.SaveSettings(settings));  // the next save writes a new file
+    EXPECT_EQ(saves.LoadSettings(), settings);
+}
+
 // What counts is what is read: bytes after the message's end read as absent, however
 // many there are; a message that does not end within the bound is unreadable.
 TEST_F(SaveFilesTest, OnlyTheFirstMebibyteOfAFileIsRead) {
@@ -165,11 +193,12 @@ TEST_F(SaveFilesTest, ARecordItsReaderWouldRefuseIsNotWritten) {
 }
 
 TEST_F(SaveFilesTest, TemporariesOfACutShortSaveGoAtTheStart) {
-    for (const char* name : {"gm.dat.Ab12Cd", "ads.dat.x9Y8z7", "gm.dat.bad", "gm.dat.bad.2", "gm.dat.Ab12C", "notes.txt"})
+    for (const char* name : {"gm.dat.Ab12Cd", "ads.dat.x9Y8z7", "settings.txt.q1W2e3", "gm.dat.bad", "gm.dat.bad.2",
+                             "gm.dat.Ab12C", "notes.txt"})
         WriteBytes(folder.File(name), {1});
     saves.RemoveLeftovers();
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gm.dat.Ab12C", "gm.dat.bad", "gm.dat.bad.2", "notes.txt"}));
-    ASSERT_EQ(log.Entries().size(), 2u);
+    ASSERT_EQ(log.Entries().size(), 3u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Info);
 }
 

@@ -2,6 +2,7 @@
 // Handles, copies of templates, destruction and events.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/TestWorld.h"
@@ -77,6 +78,45 @@ TEST(SceneObject, ActiveInTreeFollowsEveryAncestorChange) {
     other.SetActive(true);
     world->Destroy(strip);
     EXPECT_FALSE(button.IsActiveInTree());
+}
+
+// a ── b ── c        d ── e   (later b's second child f goes, with its child g)
+//      └─ f ── g
+TEST(SceneObject, ForEachInTreeGoesDepthFirstInSceneOrderPastTheDestroyed) {
+    TestWorld world;
+    SceneObject& a = world->CreateObject("a");
+    SceneObject& b = world->CreateObject("b", &a);
+    world->CreateObject("c", &b);
+    SceneObject& f = world->CreateObject("f", &b);
+    world->CreateObject("g", &f);
+    SceneObject& d = world->CreateObject("d");
+    world->CreateObject("e", &d);
+    std::string seen;
+    const auto see = [&](const SceneObject& object) { seen += object.GetName(); };
+
+    EXPECT_TRUE(ForEachInTree(world->GetRoots(), see));
+    EXPECT_EQ(seen, "abcfgde");
+
+    world->Destroy(f);
+    seen.clear();
+    const SceneObject& constRoot = a;
+    EXPECT_TRUE(ForEachInTree(constRoot, see));
+    EXPECT_EQ(seen, "abc");
+
+    seen.clear();
+    ForEachInTree(world->GetRoots(), [&](SceneObject& object) {
+        see(object);
+        return &object == &b ? TreeWalk::SkipChildren : TreeWalk::Descend;
+    });
+    EXPECT_EQ(seen, "abde");
+
+    seen.clear();
+    const bool finished = ForEachInTree(world->GetRoots(), [&](SceneObject& object) {
+        see(object);
+        return object.GetName() == "c" ? TreeWalk::Stop : TreeWalk::Descend;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(seen, "abc") << "nothing after the stop, not even the next root";
 }
 
 TEST(Destroy, HandlesAreNoneAtOnceAndTheObjectGetsNoFurtherCall) {

@@ -14,10 +14,10 @@
 #include "common/FailingFileSystem.h"
 #include "menus/BtLevel.h"
 #include "persistence/SaveFiles.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "reliability/LongRunGame.h"
 #include "reliability/Invariants.h"
 
@@ -82,8 +82,7 @@ protected:
     }
 
     [[nodiscard]] bool IsLevelOpen(int position) const {
-        const BtLevel& level = *ui.buttonLevels.at(static_cast<std::size_t>(position));
-        return !(level.imgLock && level.imgLock->GetObject().IsActive());
+        return !ui.buttonLevels.at(static_cast<std::size_t>(position))->IsLocked();
     }
 
     [[nodiscard]] std::set<std::string> FolderNames() const {

@@ -3,6 +3,7 @@
 #include "reliability/Invariants.h"
 
 #include "battle/CanvasUI.h"
+#include "menus/SettingsScreen.h"
 #include "units/EnemyS.h"
 #include "units/Warrior.h"
 
@@ -16,7 +17,9 @@ bool IsShown(const Ref<SceneObject>& screen) { return screen && screen->IsActive
 
 std::vector<std::string> CheckInvariants(const CanvasUI& ui) {
     std::vector<std::string> broken;
-    const bool menuShown = IsShown(ui.pnlMain) || IsShown(ui.pnlLevels) || IsShown(ui.pnlShops);
+    const SettingsScreen* settings = SettingsScreen::Find(ui.GetWorld());
+    const bool menuShown = IsShown(ui.pnlMain) || IsShown(ui.pnlLevels) || IsShown(ui.pnlShops) ||
+                           (settings && settings->IsOpen());
     const bool battleRuns = !menuShown;
     if (battleRuns != (ui.warType != EWarType::Pause))
         broken.push_back("warType is " + std::string(ToString(ui.warType)) +

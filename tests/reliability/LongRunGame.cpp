@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/TapPoint.h"
+#include "platform/TapPoint.h"
 
 namespace sg::reliability {
 

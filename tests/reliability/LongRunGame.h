@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
-#include "platform/FileSystem.h"
 #include "platform/headless/ScratchFolder.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace sg::reliability {
 

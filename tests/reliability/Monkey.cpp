@@ -6,13 +6,14 @@
 #include <cmath>
 #include <deque>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
 
 #include "battle/CanvasUI.h"
-#include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
 #include "platform/World.h"
 #include "platform/ads/ScriptedAds.h"
 #include "reliability/LongRunGame.h"
@@ -47,7 +48,8 @@ constexpr int kRichTopUpBelow = 1000;  // a rich battle's console tops the count
 constexpr int kMaxConsoleMushrooms = 6000;
 constexpr int kConsoleLevels = 40;
 constexpr const char* kPlacements[] = {"banner", "video", "rewardedVideo"};
-constexpr Key kOtherKeys[] = {Key::Pause, Key::Mute, Key::Enter, Key::Digit1, Key::Digit4, Key::Digit8, Key::FullScreen};
+constexpr Key kOtherKeys[] = {Key::Pause, Key::Mute,  Key::Enter,  Key::Digit1, Key::Digit4, Key::Digit8,
+                              Key::FullScreen, Key::Up, Key::Left, Key::Tap,   Key::Remove, Key::ShopNext};
 
 enum class Action { Wait, ClickButton, TapCell, TapMushroom, TapPoint, Drag, AdEvent, BackKey, OtherKey, Console, Count };
 
@@ -66,6 +68,8 @@ std::string ScreenOf(const CanvasUI& ui) {
     if (IsShown(ui.pnlMain)) return "main";
     if (IsShown(ui.pnlLevels)) return "levels";
     if (IsShown(ui.pnlShops)) return "shops";
+    if (const SettingsScreen* settings = SettingsScreen::Find(ui.GetWorld()); settings && settings->IsOpen())
+        return "settings";
     const PauseMenu* pause = PauseMenu::Find(ui.GetWorld());
     const char* paused = pause && pause->IsPaused() ? ", paused" : "";
     switch (ui.warType) {
@@ -75,8 +79,6 @@ std::string ScreenOf(const CanvasUI& ui) {
     }
     return "none";
 }
-
-bool IsMessageShown(const CanvasUI& ui) { return ui.pnlMessage && ui.pnlMessage->GetObject().IsActiveInTree(); }
 
 class Monkey {
 public:
@@ -137,7 +139,7 @@ private:
     void Act() {
         AnswerShownAds();
         // Every way out of a battle but a loss or a win passes through the exit box.
-        if (IsPatient() && IsMessageShown(Ui()) && Ui().messageType == EMessageType::DOYOUEXIT) {
+        if (IsPatient() && Ui().GetShownMessage() == EMessageType::DOYOUEXIT) {
             if (!Chance(0.2)) return;
             if (Chance(0.5) && game_.Click("btNoMessage")) {
                 ++report_.buttons["btNoMessage"];
@@ -181,7 +183,7 @@ private:
             }
             case Action::AdEvent: RandomAdEvent(); break;
             case Action::BackKey:
-                if (IsPatient() && !IsMessageShown(Ui())) return;
+                if (IsPatient() && !Ui().IsMessageShown()) return;
                 Remember("key back");
                 game_.PressKey(Key::Back);
                 break;
@@ -246,7 +248,11 @@ private:
         game_.Tap(*point);
     }
 
+    // The ad-free services (the settings can turn ads off) take no scripted events.
+    [[nodiscard]] bool IsAdFree() { return game_.GetHarness().IsAdFree(); }
+
     void RandomAdEvent() {
+        if (IsAdFree()) return;
         ScriptedAds& ads = game_.GetAds();
         const int kind = Uniform(0, 10);
         const std::string placement = Pick(kPlacements);
@@ -276,6 +282,7 @@ private:
     // A video or an interstitial that the game showed is answered some steps later,
     // so rewards and closes follow shows as they do for a player.
     void AnswerShownAds() {
+        if (IsAdFree()) return;
         const std::vector<std::string>& calls = game_.GetAds().GetCalls();
         for (; callsSeen_ < calls.size(); ++callsSeen_) {
             const std::string& call = calls[callsSeen_];
@@ -355,7 +362,7 @@ private:
     void Tally() {
         const CanvasUI& ui = Ui();
         ++report_.screens[ScreenOf(ui)];
-        if (IsMessageShown(ui)) ++report_.messages[std::string(ToString(ui.messageType))];
+        if (const std::optional<EMessageType> shown = ui.GetShownMessage()) ++report_.messages[std::string(ToString(*shown))];
         if (InBattle()) {
             ++stepsInBattle_;
             ++(ui.warType == EWarType::Battle ? openSteps_ : campaignSteps_);

@@ -7,6 +7,7 @@
 //   #! stderr T   standard error must contain T
 //   #! seed N     run with this seed
 //   #! save JSON  import this save JSON into the data folder first
+//   #! file NAME TEXT  write TEXT and a line end as the file NAME of the data folder first
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,8 @@
 
 #include "app/SaveTools.h"
 #include "app/ScriptRunner.h"
-#include "platform/FileSystem.h"
 #include "platform/headless/ScratchFolder.h"
+#include "platform/posix/PosixFileSystem.h"
 
 using nlohmann::json;
 
@@ -33,6 +34,7 @@ struct Expectations {
     std::vector<std::string> stderrTexts;
     std::uint32_t seed = 1;
     std::optional<std::string> save;
+    std::vector<std::pair<std::string, std::string>> files;  // name, text
 };
 
 std::string Trim(const std::string& text) {
@@ -74,6 +76,15 @@ bool ReadExpectations(const std::string& path, Expectations& out, std::string& e
             else if (directive == "stderr") out.stderrTexts.push_back(rest);
             else if (directive == "seed") out.seed = static_cast<std::uint32_t>(std::stoul(rest));
             else if (directive == "save") out.save = rest;
+            else if (directive == "file") {
+                const auto blank = rest.find(' ');
+                const std::string name = rest.substr(0, blank);
+                if (name.empty() || name.find('/') != std::string::npos) {
+                    error = "line " + std::to_string(number) + ": #! file needs a file name of the data folder";
+                    return false;
+                }
+                out.files.emplace_back(name, blank == std::string::npos ? std::string() : rest.substr(blank + 1));
+            }
             else {
                 error = "line " + std::to_string(number) + ": unknown directive " + directive;
                 return false;
@@ -149,6 +160,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+
+    for (const auto& [name, text] : expected.files) std::ofstream(folder.File(name)) << text << "\n";
 
     std::ostringstream out, err;
     sg::ScriptOptions options;

@@ -3,7 +3,6 @@
 // ask for, and the archer's arrow flies in the archer's lane.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,7 +64,7 @@ int ExpectHandlesFollowTheCopy(World& world, const SceneObject& original) {
     std::unordered_map<const void*, const void*> map;
     MapTrees(original, copy, map);
     int inside = 0;
-    std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+    ForEachInTree(original, [&](const SceneObject& object) {
         for (const auto& component : object.GetComponents()) {
             const std::vector<const void*> before = HandlesOf(*component);
             const std::vector<const void*> after = HandlesOf(*static_cast<const Component*>(map.at(component.get())));
@@ -79,9 +78,7 @@ int ExpectHandlesFollowTheCopy(World& world, const SceneObject& original) {
                 }
             }
         }
-        for (const SceneObject* child : object.GetChildren()) walk(*child);
-    };
-    walk(original);
+    });
     return inside;
 }
 

@@ -191,7 +191,7 @@ TEST(EnemyS, LosesOnlyOnceStrictlyPastTheLoseLineWhileWalking) {
     EXPECT_TRUE(f.ui->isLost);
     EXPECT_EQ(f.world->GetTime().GetScale(), 0.0f);
     EXPECT_EQ(f.ui->messageType, EMessageType::LOST);
-    EXPECT_TRUE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_TRUE(f.ui->IsMessageShown());
 }
 
 TEST(EnemyS, AFighterOrABodyPastTheLineDoesNotLose) {

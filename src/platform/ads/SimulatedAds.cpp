@@ -326,6 +326,9 @@ void SimulatedAds::Impl::Close(bool skipped) {
             ended.interstitial->onClosed.Raise();
             break;
         case Playing::Rewarded:
+            // The reward comes as the player closes the finished video, as the common
+            // ad kits pay it, so what it buys happens in view.
+            if (ended.rewardGiven) rewarded_->onRewarded.Raise(RewardGrant{"reward", 1.0});
             rewarded_->onClosed.Raise();
             break;
         case Playing::Placement:
@@ -358,12 +361,11 @@ void SimulatedAds::Impl::UpdateShowing(Timestamp now) {
         countdown("Reward in", SimulatedAds::kVideoSeconds);
         return;
     }
+    // Earned; paid when closed (a placement reports its result then too).
     showing_->rewardGiven = true;
-    status_->text = "Reward earned";
+    status_->text = "Reward earned: close to collect it";
     skip_->GetObject().SetActive(false);
     close_->GetObject().SetActive(true);
-    // A placement reports its result when it is closed; the display network grants at once.
-    if (showing_->kind == Playing::Rewarded) rewarded_->onRewarded.Raise(RewardGrant{"reward", 1.0});
 }
 
 // ---------------------------------------------------------------- the clock

@@ -3,7 +3,7 @@
 //
 // Ads "load" after a short wait on the wall clock. A banner is a strip at the bottom of
 // the screen; an interstitial covers the screen and can be closed after 3 s; a rewarded
-// video counts down 5 s, grants its reward and can then be closed, or is skipped
+// video counts down 5 s and can then be closed, which grants its reward, or is skipped
 // before that without a reward. The video network's "video" and "rewardedVideo"
 // placements play like the rewarded video, and its banner sits at the bottom centre.
 // Everything runs on the wall clock, so an ad shown while the game's time stands still

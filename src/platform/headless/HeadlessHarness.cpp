@@ -11,17 +11,6 @@ namespace sg {
 
 namespace {
 
-// Depth first in scene order, over live objects; `descend` says whether to look
-// below an object.
-template <class Visit, class Descend>
-void Walk(const std::vector<SceneObject*>& objects, Visit&& visit, Descend&& descend) {
-    for (SceneObject* object : objects) {
-        if (object->IsDestroyed()) continue;
-        visit(*object);
-        if (descend(*object)) Walk(object->GetChildren(), visit, descend);
-    }
-}
-
 Vector2 CentreOf(const SceneObject& object) {
     const Vector3 centre = object.GetTransform().GetPosition();
     return {centre.x, centre.y};
@@ -30,11 +19,16 @@ Vector2 CentreOf(const SceneObject& object) {
 }  // namespace
 
 HeadlessHarness::HeadlessHarness(HeadlessOptions options)
-    : ads_(options.ads ? std::make_unique<ScriptedAds>() : nullptr),
+    : scripted_(options.ads ? std::make_unique<ScriptedAds>() : nullptr),
       world_(WorldServices{clock_, audio_, application_, Log::Mode::Memory, options.seed, options.files,
-                           std::move(options.dataFolder), ads_.get()}) {}
+                           std::move(options.dataFolder), scripted_.get()}) {}
 
-HeadlessHarness::~HeadlessHarness() = default;
+HeadlessHarness::~HeadlessHarness() {
+    // The scene goes before the services it uses.
+    world_.ClearScene();
+    world_.SetAds(nullptr);
+    adFree_.reset();
+}
 
 void HeadlessHarness::Frame(std::int64_t ticks) {
     clock_.Advance(ticks);
@@ -71,12 +65,9 @@ void HeadlessHarness::Click(const SceneObject& button) { Tap(CentreOf(button)); 
 
 std::vector<SceneObject*> HeadlessHarness::FindButtons(std::string_view name) const {
     std::vector<SceneObject*> found;
-    Walk(
-        world_.GetRoots(),
-        [&](SceneObject& object) {
-            if (object.GetName() == name && object.Get<Button>()) found.push_back(&object);
-        },
-        [](SceneObject&) { return true; });
+    ForEachInTree(world_.GetRoots(), [&](SceneObject& object) {
+        if (object.GetName() == name && object.Get<Button>()) found.push_back(&object);
+    });
     return found;
 }
 
@@ -88,12 +79,11 @@ SceneObject* HeadlessHarness::FindShownButton(std::string_view name) const {
 
 std::vector<SceneObject*> HeadlessHarness::ClickableButtons() {
     std::vector<SceneObject*> found;
-    Walk(
-        world_.GetRoots(),
-        [&](SceneObject& object) {
-            if (object.IsActive() && object.Get<Button>() && TopAtCentreOf(object) == &object) found.push_back(&object);
-        },
-        [](SceneObject& object) { return object.IsActive(); });
+    ForEachInTree(world_.GetRoots(), [&](SceneObject& object) {
+        if (!object.IsActive()) return TreeWalk::SkipChildren;
+        if (object.Get<Button>() && TopAtCentreOf(object) == &object) found.push_back(&object);
+        return TreeWalk::Descend;
+    });
     return found;
 }
 
@@ -101,10 +91,18 @@ SceneObject* HeadlessHarness::TopAtCentreOf(const SceneObject& button) {
     return world_.GetPointerRouter().HitTest(CentreOf(button));
 }
 
-void HeadlessHarness::RenewAds() {
+void HeadlessHarness::RenewAds(bool adFree) {
     KeepAdCalls();
-    ads_ = std::make_unique<ScriptedAds>();
-    world_.SetAds(ads_.get());
+    world_.SetAds(nullptr);
+    scripted_.reset();
+    adFree_.reset();
+    if (adFree) {
+        adFree_ = std::make_unique<AdFreeAds>(world_, true);
+        world_.SetAds(adFree_.get());
+    } else {
+        scripted_ = std::make_unique<ScriptedAds>();
+        world_.SetAds(scripted_.get());
+    }
 }
 
 std::vector<std::string> HeadlessHarness::TakeAdCalls() {
@@ -113,8 +111,9 @@ std::vector<std::string> HeadlessHarness::TakeAdCalls() {
 }
 
 void HeadlessHarness::KeepAdCalls() {
-    if (!ads_) return;
-    for (std::string& call : ads_->TakeCalls()) earlierAdCalls_.push_back(std::move(call));
+    std::vector<std::string> calls = scripted_ ? scripted_->TakeCalls() : adFree_ ? adFree_->TakeCalls()
+                                                                                  : std::vector<std::string>{};
+    for (std::string& call : calls) earlierAdCalls_.push_back(std::move(call));
 }
 
 void HeadlessHarness::Drain() {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A world run headless: the virtual clock, recording audio and application, scripted
-// ad services, and the frames and input driven by hand.
+// (or ad-free) ad services, and the frames and input driven by hand.
 //
 // Scripts, the sim, the long runs, the benchmarks and the tests all run their world
 // through one of these, so they drive it the same way: the wall clock moves first,
@@ -8,6 +8,7 @@
 // no length.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/Math.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/ads/AdFreeAds.h"
 #include "platform/ads/ScriptedAds.h"
 #include "platform/headless/RecordingApplication.h"
 #include "platform/headless/RecordingAudioOutput.h"
@@ -68,11 +70,17 @@ public:
     [[nodiscard]] SceneObject* TopAtCentreOf(const SceneObject& button);
 
     // --- Ad services (with Options::ads) ---
-    // New services for the next game; call with no scene, whose adapter holds the old
-    // ones. What the adapter called on the old ones stays for TakeAdCalls.
-    void RenewAds();
-    [[nodiscard]] bool HasAds() const noexcept { return ads_ != nullptr; }
-    [[nodiscard]] ScriptedAds& GetAds() const noexcept { return *ads_; }
+    // New services for the next game, scripted or ad-free; call with no scene, whose
+    // adapter holds the old ones. What the adapter called on the old ones stays for
+    // TakeAdCalls.
+    void RenewAds(bool adFree = false);
+    [[nodiscard]] bool HasAds() const noexcept { return scripted_ || adFree_; }
+    [[nodiscard]] bool IsAdFree() const noexcept { return adFree_ != nullptr; }
+    // The scripted services; only while the game is not ad-free.
+    [[nodiscard]] ScriptedAds& GetAds() const noexcept {
+        assert(scripted_ && "HeadlessHarness: the ad-free services take no scripted events");
+        return *scripted_;
+    }
     [[nodiscard]] std::vector<std::string> TakeAdCalls();
 
     // Empties the recorders (sounds, addresses, shares, log, ad calls), so a long run
@@ -91,7 +99,8 @@ private:
     VirtualClock clock_;
     RecordingAudioOutput audio_;
     RecordingApplication application_;
-    std::unique_ptr<ScriptedAds> ads_;
+    std::unique_ptr<ScriptedAds> scripted_;  // at most one of the two
+    std::unique_ptr<AdFreeAds> adFree_;
     std::vector<std::string> earlierAdCalls_;  // not yet taken
     World world_;
 };

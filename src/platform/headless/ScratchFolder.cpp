@@ -2,10 +2,10 @@
 // Making and removing a scratch folder.
 #include "platform/headless/ScratchFolder.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include "platform/FileSystem.h"
 
 namespace sg {
 
@@ -13,8 +13,8 @@ ScratchFolder::ScratchFolder(std::string_view owner) {
     std::error_code failed;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(failed);
     if (failed) return;
-    std::string pattern = (temporary / (std::string(owner) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    std::string made;
+    if (SystemFileSystem().CreateTempFolder(temporary.string(), std::string(owner), made)) path_ = made;
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -9,9 +9,9 @@ namespace sg {
 
 class ScratchFolder {
 public:
-    // A new folder under the system's temporary folder, named after `owner`; its
-    // path is empty when none could be made.
-    explicit ScratchFolder(std::string_view owner = "shroomguard");
+    // A new folder under the system's temporary folder, its name begun with `owner`
+    // (the program or test that makes it); its path is empty when none could be made.
+    explicit ScratchFolder(std::string_view owner);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -12,7 +12,7 @@ struct KeyEntry {
     Key key;
 };
 
-constexpr std::array<KeyEntry, 15> kKeys{{
+constexpr std::array<KeyEntry, 21> kKeys{{
     {SDLK_ESCAPE, Key::Back},     // the desktop's back key
     {SDLK_AC_BACK, Key::Back},    // Android's back key
     {SDLK_1, Key::Digit1},        // the digits 1..8
@@ -27,7 +27,13 @@ constexpr std::array<KeyEntry, 15> kKeys{{
     {SDLK_m, Key::Mute},
     {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_F11, Key::FullScreen},  // the window's own: the backend handles it
+    {SDLK_UP, Key::Up},           // the arrows: the cursor and the focus
+    {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_SPACE, Key::Tap},
+    {SDLK_r, Key::Remove},
+    {SDLK_F11, Key::FullScreen},  // on and off; the settings remember it
 }};
 
 Vector2 FingerPoint(const SDL_TouchFingerEvent& finger) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Opening addresses and sharing on a desktop.
+// Opening addresses, sharing and full screen on a desktop.
 #include "platform/sdl/SdlApplication.h"
 
 #include <cstdio>
@@ -28,6 +28,11 @@ void SdlApplication::Share(const std::string& text) {
         return;
     }
     noticeShown_ = clock_.Now();
+}
+
+void SdlApplication::SetFullScreen(bool fullScreen) {
+    Application::SetFullScreen(fullScreen);
+    if (applyFullScreen_) applyFullScreen_(fullScreen);
 }
 
 std::string_view SdlApplication::GetNotice() const {

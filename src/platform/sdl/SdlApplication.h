@@ -2,6 +2,7 @@
 // The desktop application: the system browser for addresses, the clipboard for sharing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     // notice says so.
     void Share(const std::string& text) override;
 
+    void SetFullScreen(bool fullScreen) override;
+    // What makes the window follow the full-screen wish; until set it is only kept.
+    void SetWindowMode(std::function<void(bool fullScreen)> apply) { applyFullScreen_ = std::move(apply); }
+
     // Where failures are told; until set they go to stderr.
     void SetLog(Log* log) noexcept { log_ = log; }
     // The notice to draw over everything now, or empty.
@@ -38,6 +43,7 @@ private:
     const Clock& clock_;
     Log* log_ = nullptr;
     std::optional<Timestamp> noticeShown_;
+    std::function<void(bool)> applyFullScreen_;
 };
 
 }  // namespace sg

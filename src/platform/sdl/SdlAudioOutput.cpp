@@ -101,7 +101,7 @@ void SdlAudioOutput::Release(const AudioSource& source) {
 }
 
 void SdlAudioOutput::ApplyVolume(const Voice& voice) const {
-    const float volume = IsMuted() ? 0.0f : voice.volume;
+    const float volume = IsMuted() ? 0.0f : voice.volume * GetVolume(voice.category);
     Mix_Volume(voice.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
@@ -113,6 +113,7 @@ void SdlAudioOutput::Play(const AudioSource& source, const AudioClip& clip) {
     Mix_HaltChannel(voice->channel);  // Play restarts from the beginning
     if (!chunk) return;
     voice->volume = std::clamp(source.volume, 0.0f, 1.0f);
+    voice->category = source.category;
     ApplyVolume(*voice);
     Mix_PlayChannel(voice->channel, chunk, source.loop ? -1 : 0);
 }
@@ -129,6 +130,12 @@ void SdlAudioOutput::Forget(const AudioSource& source) {
 void SdlAudioOutput::SetMuted(bool muted) {
     AudioOutput::SetMuted(muted);
     for (const auto& [source, voice] : voices_) ApplyVolume(voice);
+}
+
+void SdlAudioOutput::SetVolume(AudioCategory category, float volume) {
+    AudioOutput::SetVolume(category, volume);
+    for (const auto& [source, voice] : voices_)
+        if (voice.category == category) ApplyVolume(voice);
 }
 
 }  // namespace sg

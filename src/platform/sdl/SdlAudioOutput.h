@@ -25,6 +25,7 @@ public:
     void Stop(const AudioSource& source) override;
     void Forget(const AudioSource& source) override;
     void SetMuted(bool muted) override;
+    void SetVolume(AudioCategory category, float volume) override;
 
     [[nodiscard]] bool IsOpen() const noexcept { return open_; }
     [[nodiscard]] const std::string& GetProblem() const noexcept { return problem_; }
@@ -40,11 +41,13 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    // A source's channel and the volume it was started with. Sources are only keys:
-    // one may be gone without a word (the output hears of Play, Stop and Forget only).
+    // A source's channel and the volume and category it was started with. Sources are
+    // only keys: one may be gone without a word (the output hears of Play, Stop and
+    // Forget only).
     struct Voice {
         int channel = -1;
         float volume = 1.0f;
+        AudioCategory category = AudioCategory::Effect;
     };
 
     Mix_Chunk* GetChunk(const AudioClip& clip);

@@ -130,15 +130,17 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool SdlWindow::PumpEvents(World& world) {
     bool open = true;
+    const Timestamp now = world.Now();
+    std::vector<Key> padKeys;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (pads_.Handle(event, now, padKeys)) continue;
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             open = false;
@@ -159,18 +161,15 @@ bool SdlWindow::PumpEvents(World& world) {
             continue;
         }
         if (event.type == SDL_KEYDOWN) {
-            if (event.key.repeat) continue;
             const std::optional<Key> key = MapKey(event.key.keysym.sym);
-            if (!key) continue;
-            if (*key == Key::FullScreen) {
-                ToggleFullScreen();
-            } else {
-                world.QueueKey(*key);
-            }
+            // A held arrow moves on as a held key repeats; the other keys act once.
+            if (key && (!event.key.repeat || IsArrowKey(*key))) world.QueueKey(*key);
             continue;
         }
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
     }
+    pads_.Repeat(now, padKeys);
+    for (Key key : padKeys) world.QueueKey(key);
     return open;
 }
 
@@ -210,19 +209,6 @@ void SdlWindow::WaitForRefresh(const Clock& clock, Timestamp frameStart) const {
     const std::int64_t period = kTicksPerSecond / std::max(GetRefreshRate(), 1);
     const std::int64_t left = period - (clock.Now().ticks - frameStart.ticks);
     if (left > kTicksPerSecond / 500) SDL_Delay(static_cast<Uint32>((left * 1000) / kTicksPerSecond));
-}
-
-// No organisation folder: the program's data sits in one folder named after it.
-std::string GetPreferenceFolder(const std::string& name, std::string& problem) {
-    char* path = SDL_GetPrefPath("", name.c_str());
-    if (!path) {
-        problem = SDL_GetError();
-        return {};
-    }
-    std::string folder(path);
-    SDL_free(path);
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-    return folder;
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {

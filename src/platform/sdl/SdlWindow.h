@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/RendererChoice.h"
 #include "platform/sdl/InputMap.h"
+#include "platform/sdl/PadInput.h"
 
 namespace sg {
 
@@ -38,8 +39,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Hands the pending events to the world as keys and pointer events; F11 toggles
-    // full screen here. Returns false once the window has been closed.
+    // Hands the pending events to the world as keys, pad buttons and pointer events.
+    // Returns false once the window has been closed.
     bool PumpEvents(World& world);
     // Drops the pending events, keeping the window answering while something else
     // (a script) drives the game.
@@ -57,7 +58,7 @@ public:
     [[nodiscard]] const std::string& GetRendererNote() const noexcept { return rendererNote_; }
     // Writes what the window shows now (drawn, not yet presented) as a PNG.
     bool SavePng(const std::string& path, std::string& error);
-    void ToggleFullScreen();
+    void SetFullScreen(bool fullScreen);
 
     [[nodiscard]] SDL_Renderer* GetRenderer() const noexcept { return renderer_; }
     [[nodiscard]] int GetRefreshRate() const;  // frames per second of the window's display
@@ -74,13 +75,10 @@ private:
     SDL_Renderer* renderer_;
     std::string rendererNote_;
     PointerState pointer_;
+    PadInput pads_;
     bool texturesLost_ = false;
     bool redrawNeeded_ = true;
 };
-
-// The folder that SDL chooses for the private data of the program `name`, without a
-// trailing slash; empty if there is none, and `problem` says why.
-[[nodiscard]] std::string GetPreferenceFolder(const std::string& name, std::string& problem);
 
 // A box that tells the player why the game cannot go on, before any window is open.
 void ShowErrorBox(const std::string& title, const std::string& text);

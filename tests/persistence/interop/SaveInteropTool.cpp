@@ -9,8 +9,8 @@
 
 #include "persistence/RecordReader.h"
 #include "persistence/SaveFiles.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Arrows in flight and mushroom pickups.
+// An arrow in flight.
+#include "units/ArrowS.h"
+
 #include "battle/CanvasUI.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "units/ArrowS.h"
 #include "units/EnemyS.h"
-#include "units/MushroomS.h"
-#include "units/Warrior.h"
 
 namespace sg {
 
@@ -23,12 +22,6 @@ void ArrowS::FixedStep() {
     // lane, it flies towards -z, against the creatures.
     Transform& transform = GetTransform();
     transform.Translate(transform.Forward() * (-kSpeed * Time::fixedStep));
-}
-
-void MushroomS::FixedStep() { GetTransform().SpinAboutUp(kSpinDegreesPerSecond * Time::fixedStep); }
-
-void MushroomS::RestartWorkTime() {
-    if (warrior) warrior->RestartWorkTime();
 }
 
 }  // namespace sg

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Tap points of field objects through the main camera.
-#include "app/TapPoint.h"
+#include "platform/TapPoint.h"
 
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Arrows in flight and the spinning mushroom pickup.
+// Arrows in flight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,16 +47,6 @@ TEST(ArrowS, HitsTheNearestLivingCreatureStrictlyWithinReach) {
     field.FixedStep(arrow);
     EXPECT_FLOAT_EQ(target.damage, 15.0f * (1.0f - 0.25f));
     EXPECT_EQ(object, nullptr) << "gone at once, so it cannot hit twice";
-}
-
-TEST(MushroomS, SpinsSixtyDegreesPerSecondAboutItsUpAxis) {
-    UnitsField field;
-    SceneObject& object = field->CreateObject("mushroom");
-    object.Add<MushroomS>();
-    field.world.Steps(50);
-    const Vector3 forward = object.GetTransform().Forward();
-    EXPECT_NEAR(forward.y, 0.0f, 1e-6f);
-    EXPECT_NEAR(glm::dot(forward, kWorldForward), std::cos(glm::radians(60.0f)), 1e-5f);
 }
 
 }  // namespace

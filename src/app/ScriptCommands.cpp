@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+// Every script command: the shapes and ranges of its arguments, and what it does.
+#include "app/ScriptCommands.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <type_traits>
+#include <vector>
+
+#include "app/Dump.h"
+#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
+#include "app/JsonLine.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "battle/CanvasUI.h"
+#include "menus/GameKeys.h"
+#include "platform/CitedInput.h"
+#include "platform/TapPoint.h"
+#include "platform/World.h"
+
+namespace sg {
+
+namespace {
+
+constexpr std::int64_t kFrameTicks = kTicksPerSecond / 60;
+// The longest `wait`: its frames of 1/60 s are counted in an int.
+constexpr double kMaxWaitSeconds = 35'791'394.0;
+// A tap's coordinates, far beyond the screen either way.
+constexpr double kMaxTapPoints = 1'000'000.0;
+constexpr long long kMaxSteps = 100'000'000;
+
+using Check = std::optional<std::string>;
+
+// --- The shapes of arguments ---
+
+bool IsInt(const std::string& text) {
+    long long value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool IsIntFromTo(const std::string& text, long long least, long long most) {
+    return IsInt(text) && std::stoll(text) >= least && std::stoll(text) <= most;
+}
+
+// A decimal number that the action's conversion (strtod, or strtof for `float`) takes
+// without a range error; none otherwise.
+template <class Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const Number value = std::is_same_v<Number, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+Check Count(const ScriptCommand& command, std::size_t n) {
+    if (command.words.size() == n) return std::nullopt;
+    return command.name + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
+Check NoArguments(const ScriptCommand& command) { return Count(command, 0); }
+Check OneArgument(const ScriptCommand& command) { return Count(command, 1); }
+
+// `wait` and `clock` take seconds; a wait only forward and as far as its frames count.
+Check Seconds(const ScriptCommand& command) {
+    if (auto e = Count(command, 1)) return e;
+    const std::optional<double> seconds = ParseNumber<double>(command.words[0]);
+    if (!seconds) return command.name + " needs a number of seconds";
+    if (command.name == "wait" && *seconds < 0.0) return "wait needs seconds that are not negative";
+    if (command.name == "wait" && *seconds > kMaxWaitSeconds) return "wait seconds out of range (at most 35791394)";
+    if (std::abs(*seconds) > 1e9) return command.name + " seconds out of range";
+    return std::nullopt;
+}
+
+// --- What the commands do on the game ---
+
+bool ClickButton(HeadlessGame& game, const std::string& name, std::string& error) {
+    HeadlessHarness& harness = game.GetHarness();
+    // Copies (cannon buttons) may share a name with their template: take a shown one.
+    const std::vector<SceneObject*> matches = harness.FindButtons(name);
+    if (matches.empty()) {
+        error = game.GetWorld().FindObject(name) ? name + " is not a button" : "no button named " + name;
+        return false;
+    }
+    auto shown = std::find_if(matches.begin(), matches.end(), [](SceneObject* object) { return object->IsActiveInTree(); });
+    if (shown == matches.end()) {
+        error = "button " + name + " is not shown";
+        return false;
+    }
+    SceneObject& button = **shown;
+    SceneObject* top = harness.TopAtCentreOf(button);
+    if (top != &button) {
+        error = "button " + name + " is covered by " + (top ? top->GetName() : std::string("nothing that takes the pointer"));
+        return false;
+    }
+    harness.Click(button);
+    return true;
+}
+
+bool TapCell(HeadlessGame& game, int row, int column, std::string& error) {
+    const SceneObject* cell = game.FindCell(row, column);
+    if (!cell) {
+        error = "row " + std::to_string(row) + " has no cell " + std::to_string(column);
+        return false;
+    }
+    const std::optional<Vector2> point = TapPointOf(game.GetWorld(), *cell);
+    if (!point) {
+        error = "cell is not in front of the camera";
+        return false;
+    }
+    game.Tap(*point);
+    return true;
+}
+
+bool TapMushroom(HeadlessGame& game, std::string& error) {
+    const std::vector<SceneObject*> shown = game.ShownMushrooms();
+    if (shown.empty()) {
+        error = "no mushroom is shown";
+        return false;
+    }
+    const std::optional<Vector2> point = TapPointOf(game.GetWorld(), *shown.front());
+    if (!point) {
+        error = "the mushroom is not in front of the camera";
+        return false;
+    }
+    game.Tap(*point);
+    return true;
+}
+
+// --- The table ---
+
+using Command = const ScriptCommand&;
+using Runner = ScriptRunner&;
+using Error = std::string&;
+
+constexpr bool kEvent = false;      // a zero-length event frame: nothing once the game has quit
+constexpr bool kAfterQuit = true;   // moves time or prints: runs after a quit as well
+
+const std::array<ScriptCommandRow, 14> kCommands{{
+    {"click", OneArgument, kEvent,
+     [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
+    {"tap",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 2)) return e;
+         for (const std::string& word : c.words) {
+             const std::optional<float> value = ParseNumber<float>(word);
+             if (!value || std::abs(*value) > kMaxTapPoints) return "tap needs two numbers X Y from -1000000 to 1000000";
+         }
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         r.GetGame().Tap({std::stof(c.words[0]), std::stof(c.words[1])});
+         return true;
+     }},
+    {"tapcell",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 2)) return e;
+         if (!IsIntFromTo(c.words[0], 1, 5)) return "tapcell needs a row from 1 to 5";
+         if (!IsIntFromTo(c.words[1], 0, 8)) return "tapcell needs a column from 0 to 8";
+         return std::nullopt;
+     },
+     kEvent, [](Runner r, Command c, Error e) { return TapCell(r.GetGame(), std::stoi(c.words[0]), std::stoi(c.words[1]), e); }},
+    {"tapmushroom", NoArguments, kEvent, [](Runner r, Command, Error e) { return TapMushroom(r.GetGame(), e); }},
+    {"step",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (!IsIntFromTo(c.words[0], 0, kMaxSteps)) return "step needs a whole number of steps";
+         return std::nullopt;
+     },
+     kAfterQuit,
+     [](Runner r, Command c, Error) {
+         r.RunFrames(static_cast<int>(std::stoll(c.words[0])), Time::kStepTicks);
+         return true;
+     }},
+    {"wait", Seconds, kAfterQuit,
+     [](Runner r, Command c, Error) {
+         r.RunFrames(static_cast<int>(std::llround(std::stod(c.words[0]) * 60.0)), kFrameTicks);
+         return true;
+     }},
+    {"clock", Seconds, kAfterQuit,
+     [](Runner r, Command c, Error) {
+         r.GetGame().GetHarness().GetClock().Advance(TicksFromSeconds(std::stod(c.words[0])));
+         return true;
+     }},
+    {"key",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (!KeyFromScriptName(c.words[0])) return "unknown key " + CiteInput(c.words[0]) + " (keys: " + ScriptKeyNames() + ")";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         r.GetGame().PressKey(*KeyFromScriptName(c.words[0]));
+         return true;
+     }},
+    {"pad",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (!KeyFromPadName(c.words[0]))
+             return "unknown pad button " + CiteInput(c.words[0]) + " (buttons: " + ScriptPadNames() + ")";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         r.GetGame().PressKey(*KeyFromPadName(c.words[0]));
+         return true;
+     }},
+    {"ad",
+     [](Command c) -> Check {
+         const auto& w = c.words;
+         if (w.size() < 2) return "ad needs a service and an event";
+         const std::string& kind = w[0];
+         const std::string& event = w[1];
+         if (kind == "interstitial" || kind == "rewarded" || kind == "banner") {
+             if (event == "failed") return std::nullopt;  // the message may be empty or many words
+             if (w.size() != 2) return "ad " + kind + " " + CiteInput(event) + " takes no more words";
+             if (event == "loaded") return std::nullopt;
+             if (kind == "interstitial" && event == "closed") return std::nullopt;
+             if (kind == "rewarded" && (event == "reward" || event == "closed")) return std::nullopt;
+             return "unknown ad event " + CiteInput(kind + " " + event);
+         }
+         if (kind == "video") {
+             if (event == "ready" && w.size() == 3) return std::nullopt;
+             if (event == "finish" && w.size() == 4 && (w[3] == "finished" || w[3] == "skipped" || w[3] == "failed"))
+                 return std::nullopt;
+             return "ad video needs ready PLACEMENT or finish PLACEMENT finished|skipped|failed";
+         }
+         return "unknown ad service " + CiteInput(kind);
+     },
+     kEvent,
+     [](Runner r, Command c, Error e) {
+         HeadlessHarness& harness = r.GetGame().GetHarness();
+         if (harness.IsAdFree()) {
+             e = "ads are off in this game's settings: the ad-free services take no ad events";
+             return false;
+         }
+         bool applied = false;
+         r.GetGame().EventFrame([&] { applied = harness.GetAds().Apply(c.rest, e); });
+         return applied;
+     }},
+    {"set",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 2)) return e;
+         const std::string& field = c.words[0];
+         if (field != "countMushroom" && field != "activeLevel")
+             return "set knows countMushroom and activeLevel, not " + CiteInput(field);
+         if (!IsInt(c.words[1])) return "set needs a whole number";
+         if (!IsIntFromTo(c.words[1], INT32_MIN, INT32_MAX)) return "set value out of the 32-bit range";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         CanvasUI& ui = r.GetGame().GetCanvasUI();
+         const int value = std::stoi(c.words[1]);
+         r.GetGame().EventFrame([&] {
+             if (c.words[0] == "countMushroom") {
+                 ui.countMushroom = value;
+                 ui.AddMushroom(0);  // refreshes the label
+             } else {
+                 CanvasUI::activeLevel = value;
+             }
+         });
+         return true;
+     }},
+    {"start",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (c.words[0] != "Battle" && c.words[0] != "Campaing") return "start needs Battle or Campaing";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         CanvasUI& ui = r.GetGame().GetCanvasUI();
+         const EWarType mode = c.words[0] == "Battle" ? EWarType::Battle : EWarType::Campaing;
+         r.GetGame().EventFrame([&] { ui.StartBattle(mode); });
+         return true;
+     }},
+    {"restart", NoArguments, kAfterQuit,
+     [](Runner r, Command, Error) {
+         r.GetGame().Restart();
+         return true;
+     }},
+    {"dump", NoArguments, kAfterQuit,
+     [](Runner r, Command, Error) {
+         HeadlessGame& game = r.GetGame();
+         HeadlessHarness& harness = game.GetHarness();
+         DumpSources sources{game.GetSession(), harness.GetClock(), harness.GetAudio(), harness.GetApplication(),
+                             [&harness] { return harness.TakeAdCalls(); },
+                             harness.IsAdFree() ? "ad-free" : "scripted"};
+         r.GetOut() << JsonLine(DumpState(sources)) << "\n";
+         return true;
+     }},
+}};
+
+}  // namespace
+
+const ScriptCommandRow* FindScriptCommand(std::string_view name) {
+    for (const ScriptCommandRow& row : kCommands)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+}  // namespace sg
