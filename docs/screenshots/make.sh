@@ -29,3 +29,7 @@ shot message
 shot settings
 shot cursor
 shot focus
+shot result-win
+shot result-lost
+shot highlight
+shot introduction introduction-save.json

@@ -143,6 +143,11 @@ void AdsScript::ShowVideo() {
 
 bool AdsScript::IsLoaded() const { return interstitial && interstitial->IsLoaded(); }
 
+bool AdsScript::ShowsAds() const {
+    const AdServices* services = GetWorld().GetAds();
+    return services && services->ShowsAds();
+}
+
 bool AdsScript::IsLoadedVideo() const { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
 
 void AdsScript::RemoveEvents() {

@@ -45,6 +45,8 @@ public:
     void ShowVideo();
     [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool IsLoadedVideo() const;
+    // Whether the world's services show ads at all (the ad-free ones do not).
+    [[nodiscard]] bool ShowsAds() const;
     void RemoveEvents();
 
     // Banner events.

@@ -51,10 +51,18 @@ void CanvasUI::OnClickCannonGunVideo(Cannon& clicked) {
     ShowMessage(EMessageType::CANNONGUN);
 }
 
+void CanvasUI::StartLoadingPanel(int launches) {
+    isLoading = ShowsLoadingPanel(launches) && pnlLoading;
+    // Services that show no ads have no interstitial to wait for: the loading is over at
+    // the first step, and no panel stands between the player and the game meanwhile.
+    if (isLoading) pnlLoading->SetActive(adsScript->ShowsAds());
+}
+
 void CanvasUI::UpdateLoadingPanel() {
-    if (!pnlLoading || !pnlLoading->IsActive()) return;
+    if (!isLoading) return;
     timeLoagding += Time::fixedStep;
-    if (IsLoadingOver(timeLoagding, adsScript && adsScript->IsLoaded())) {
+    if (IsLoadingOver(timeLoagding, !adsScript->ShowsAds() || adsScript->IsLoaded())) {
+        isLoading = false;
         pnlLoading->SetActive(false);
         ShowIntersitial("first", kFirstLaunchLimit);
     }

@@ -10,6 +10,7 @@
 #include "battle/ButtonS.h"
 #include "battle/CanvasUI.h"
 #include "battle/CubeS.h"
+#include "battle/UnitCatalogue.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/TapPoint.h"
@@ -36,15 +37,6 @@ std::vector<const CubeS*> RowCells(const std::vector<Ref<SceneObject>>& row) {
         return a->GetTransform().GetPosition().z < b->GetTransform().GetPosition().z;
     });
     return cells;
-}
-
-std::optional<CreatureKind> KindOf(const CanvasUI& ui, const EnemyS& enemy) {
-    const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
-    for (const CreatureEntry& entry : CreatureCatalogue()) {
-        const Ref<EnemyS>& creature = ui.*entry.creatureTemplate;
-        if (creature && &creature->GetObject() == origin) return entry.kind;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ BattleView BattleViewReader::Read() const {
 
     for (const Ref<EnemyS>& enemy : ui_.enemies) {
         if (!enemy) continue;
-        const std::optional<CreatureKind> kind = KindOf(ui_, *enemy);
+        const std::optional<CreatureKind> kind = CreatureKindOf(ui_, *enemy);
         const Vector3 position = enemy->GetTransform().GetPosition();
         const auto lane = std::find(rowX_.begin(), rowX_.end(), position.x);
         if (!kind || lane == rowX_.end()) continue;

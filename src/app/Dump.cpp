@@ -8,6 +8,7 @@
 #include "app/FloatText.h"
 #include "app/GameSession.h"
 #include "battle/ButtonS.h"
+#include "battle/CubeS.h"
 #include "battle/CanvasUI.h"
 #include "battle/RemoveTool.h"
 #include "battle/SimpleBarWave.h"
@@ -15,12 +16,17 @@
 #include "cannons/Cannon.h"
 #include "cannons/CannonGun.h"
 #include "menus/BtLevel.h"
+#include "menus/CellHighlight.h"
 #include "menus/FirstLevelHints.h"
 #include "menus/FocusNavigator.h"
 #include "menus/GameSettings.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/MusicManager.h"
+#include "menus/KindIntroduction.h"
 #include "menus/PauseMenu.h"
+#include "menus/ResultPanel.h"
+#include "menus/ShopFeedback.h"
+#include "menus/WaveNotice.h"
 #include "menus/SettingsScreen.h"
 #include "persistence/SaveNotice.h"
 #include "platform/World.h"
@@ -110,6 +116,52 @@ json ShopNames(const CanvasUI& ui, Ref<Image> ButtonS::*image) {
     for (const Ref<ButtonS>& button : ui.buttons)
         if (button && button->bt && IsShown((*button).*image)) names.push_back(button->bt->GetObject().GetName());
     return names;
+}
+
+// The shop buttons dimmed as too dear, by name.
+json Dimmed(const CanvasUI& ui, const ShopFeedback* feedback) {
+    json names = json::array();
+    if (!feedback) return names;
+    for (std::size_t i = 0; i < ui.buttons.size(); ++i)
+        if (ui.buttons[i] && ui.buttons[i]->bt && feedback->IsDimmed(i)) names.push_back(ui.buttons[i]->bt->GetObject().GetName());
+    return names;
+}
+
+// The framed cell under the pointer, by its scene name, and whether a tap would place.
+json Highlight(const CellHighlight* highlight) {
+    const CubeS* cell = highlight ? highlight->GetCell() : nullptr;
+    if (!cell) return nullptr;
+    return {{"cell", cell->GetObject().GetName()}, {"free", cell->IsFree()}};
+}
+
+// What the wave bar tells besides its fill: the countdown or the final wave's banner.
+json WaveNoticeShown(const WaveNotice* notice) {
+    if (!notice) return nullptr;
+    if (const std::optional<std::string> countdown = notice->GetCountdown()) return *countdown;
+    return notice->IsFinalWaveShown() ? json("FINAL WAVE") : json(nullptr);
+}
+
+// The card introducing a kind, or null.
+json Introduction(const KindIntroduction* introduction) {
+    const KindCard* card = introduction ? introduction->GetShownCard() : nullptr;
+    if (!card) return nullptr;
+    return {{"name", card->name}, {"text", card->text}};
+}
+
+// The result shown with a WIN or LOST box, or null.
+json Result(const ResultPanel* panel) {
+    const std::optional<BattleResult> result = panel ? panel->GetResult() : std::nullopt;
+    if (!result) return nullptr;
+    json lanes = json::array();
+    for (const LaneResult& lane : result->lanes)
+        lanes.push_back({{"lane", lane.lane}, {"lost", lane.defendersLost}, {"broke", lane.broke}});
+    return {{"won", result->won},
+            {"stars", result->stars ? json(*result->stars) : json(nullptr)},
+            {"starRule", panel->lblStarRule && result->stars ? json(panel->lblStarRule->text) : json(nullptr)},
+            {"mushroomsKept", result->mushroomsKept},
+            {"creaturesDefeated", result->creaturesDefeated},
+            {"lanes", lanes},
+            {"next", result->canGoNext}};
 }
 
 // The kinds checked in the strip, then the REMOVE tool when it is chosen.
@@ -230,6 +282,7 @@ json DumpState(DumpSources& sources) {
 
     const Warrior* selected = ui.selectedWarrior.Get();
     const PauseMenu* pause = PauseMenu::Find(world);
+    const ShopFeedback* feedback = ShopFeedback::Find(world);
     const FirstLevelHints* hints = FirstLevelHints::Find(world);
     const std::optional<std::string> hint = hints ? hints->GetShownHint() : std::nullopt;
     const std::optional<std::string> notice = ui.saveNotice ? ui.saveNotice->GetShownText() : std::nullopt;
@@ -247,6 +300,12 @@ json DumpState(DumpSources& sources) {
         {"selectedWarrior", selected ? json(std::string(ToString(selected->warriorType))) : json(nullptr)},
         {"checked", Checked(ui)},
         {"locked", ShopNames(ui, &ButtonS::imgLock)},
+        {"dimmed", Dimmed(ui, feedback)},
+        {"counterFlash", feedback && feedback->IsFlashing()},
+        {"highlight", Highlight(CellHighlight::Find(world))},
+        {"waveNotice", WaveNoticeShown(WaveNotice::Find(world))},
+        {"result", Result(ResultPanel::Find(world))},
+        {"introduction", Introduction(KindIntroduction::Find(world))},
         {"waveCount", FloatJson(ui.waveCount)},
         {"waveCountMax", FloatJson(ui.waveCountMax)},
         {"waitTime", ui.waitTime},
@@ -270,6 +329,9 @@ json DumpState(DumpSources& sources) {
         {"adServices", sources.adServices ? json(sources.adServices) : json(nullptr)},
         {"quit", sources.session.HasQuit()},
         {"paused", pause && pause->IsPaused()},
+        {"playTime", static_cast<double>(world.GetPlayClock().Now().ticks) / static_cast<double>(kTicksPerSecond)},
+        {"speed", world.GetPlayClock().GetRate()},
+        {"audioPaused", world.GetAudio().IsPaused()},
         {"hint", hint ? json(*hint) : json(nullptr)},
         {"notice", notice ? json(*notice) : json(nullptr)},
     };

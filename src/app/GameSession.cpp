@@ -25,6 +25,7 @@ void GameSession::End() {
     world_.GetApplication().ClearQuit();
     AudioOutput& audio = world_.GetAudio();
     audio.SetMuted(false);
+    audio.SetPaused(false);
     for (AudioCategory category : {AudioCategory::Effect, AudioCategory::Music}) audio.SetVolume(category, 1.0f);
     CanvasUI::ResetProcessState();
     quit_ = false;

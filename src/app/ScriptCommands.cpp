@@ -145,31 +145,55 @@ using Error = std::string&;
 constexpr bool kEvent = false;      // a zero-length event frame: nothing once the game has quit
 constexpr bool kAfterQuit = true;   // moves time or prints: runs after a quit as well
 
-const std::array<ScriptCommandRow, 14> kCommands{{
+// A point of the screen, as `tap` and `hover` take it.
+Check ScreenPoint(const ScriptCommand& command) {
+    if (auto e = Count(command, 2)) return e;
+    for (const std::string& word : command.words) {
+        const std::optional<float> value = ParseNumber<float>(word);
+        if (!value || std::abs(*value) > kMaxTapPoints)
+            return command.name + " needs two numbers X Y from -1000000 to 1000000";
+    }
+    return std::nullopt;
+}
+
+// A cell of the field, as `tapcell` and `hovercell` take it.
+Check FieldCell(const ScriptCommand& command) {
+    if (auto e = Count(command, 2)) return e;
+    if (!IsIntFromTo(command.words[0], 1, 5)) return command.name + " needs a row from 1 to 5";
+    if (!IsIntFromTo(command.words[1], 0, 8)) return command.name + " needs a column from 0 to 8";
+    return std::nullopt;
+}
+
+// The pointer moves to a point without pressing, as a mouse hovers.
+void Hover(HeadlessGame& game, Vector2 point) {
+    game.EventFrame([&] { game.GetWorld().GetInput().SetPointerPosition(point); });
+}
+
+const std::array<ScriptCommandRow, 17> kCommands{{
     {"click", OneArgument, kEvent,
      [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
-    {"tap",
-     [](Command c) -> Check {
-         if (auto e = Count(c, 2)) return e;
-         for (const std::string& word : c.words) {
-             const std::optional<float> value = ParseNumber<float>(word);
-             if (!value || std::abs(*value) > kMaxTapPoints) return "tap needs two numbers X Y from -1000000 to 1000000";
-         }
-         return std::nullopt;
-     },
-     kEvent,
+    {"tap", ScreenPoint, kEvent,
      [](Runner r, Command c, Error) {
          r.GetGame().Tap({std::stof(c.words[0]), std::stof(c.words[1])});
          return true;
      }},
-    {"tapcell",
-     [](Command c) -> Check {
-         if (auto e = Count(c, 2)) return e;
-         if (!IsIntFromTo(c.words[0], 1, 5)) return "tapcell needs a row from 1 to 5";
-         if (!IsIntFromTo(c.words[1], 0, 8)) return "tapcell needs a column from 0 to 8";
-         return std::nullopt;
-     },
-     kEvent, [](Runner r, Command c, Error e) { return TapCell(r.GetGame(), std::stoi(c.words[0]), std::stoi(c.words[1]), e); }},
+    {"tapcell", FieldCell, kEvent,
+     [](Runner r, Command c, Error e) { return TapCell(r.GetGame(), std::stoi(c.words[0]), std::stoi(c.words[1]), e); }},
+    {"hover", ScreenPoint, kEvent,
+     [](Runner r, Command c, Error) {
+         Hover(r.GetGame(), {std::stof(c.words[0]), std::stof(c.words[1])});
+         return true;
+     }},
+    {"hovercell", FieldCell, kEvent,
+     [](Runner r, Command c, Error e) {
+         const std::optional<Vector2> point = r.GetGame().CellPoint(std::stoi(c.words[0]), std::stoi(c.words[1]));
+         if (!point) {
+             e = "row " + c.words[0] + " has no cell " + c.words[1] + " in front of the camera";
+             return false;
+         }
+         Hover(r.GetGame(), *point);
+         return true;
+     }},
     {"tapmushroom", NoArguments, kEvent, [](Runner r, Command, Error e) { return TapMushroom(r.GetGame(), e); }},
     {"step",
      [](Command c) -> Check {
@@ -179,7 +203,7 @@ const std::array<ScriptCommandRow, 14> kCommands{{
      },
      kAfterQuit,
      [](Runner r, Command c, Error) {
-         r.RunFrames(static_cast<int>(std::stoll(c.words[0])), Time::kStepTicks);
+         r.RunSteps(std::stoll(c.words[0]));
          return true;
      }},
     {"wait", Seconds, kAfterQuit,
@@ -247,6 +271,18 @@ const std::array<ScriptCommandRow, 14> kCommands{{
          bool applied = false;
          r.GetGame().EventFrame([&] { applied = harness.GetAds().Apply(c.rest, e); });
          return applied;
+     }},
+    {"focus",
+     [](Command c) -> Check {
+         if (auto e = Count(c, 1)) return e;
+         if (c.words[0] != "lost" && c.words[0] != "gained") return "focus needs lost or gained";
+         return std::nullopt;
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         const bool hasFocus = c.words[0] == "gained";
+         r.GetGame().EventFrame([&] { r.GetGame().GetWorld().QueueFocus(hasFocus); });
+         return true;
      }},
     {"set",
      [](Command c) -> Check {

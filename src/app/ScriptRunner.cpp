@@ -2,11 +2,13 @@
 // Running a script: its commands one after another, each as its row says.
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
 #include "app/HeadlessGame.h"
 #include "app/ScriptCommands.h"
+#include "platform/World.h"
 
 namespace sg {
 
@@ -36,6 +38,22 @@ void ScriptRunner::RunFrames(int count, std::int64_t ticksEach) {
     for (int i = 0; i < count; ++i) {
         if (!game_->Frame(ticksEach)) return;  // after a quit no frame runs any more
         if (options_.afterFrame) options_.afterFrame(game_->GetWorld());
+    }
+}
+
+void ScriptRunner::RunSteps(std::int64_t count) {
+    // Each frame holds one fixed step at any whole time scale: at double speed frames of
+    // half the length, so every step reads the play clock as it would at 1x.
+    for (std::int64_t left = count * Time::kStepTicks; left > 0;) {
+        const float scale = game_->GetWorld().GetTime().GetScale();
+        const auto whole = static_cast<std::int64_t>(scale);
+        std::int64_t ticks = Time::kStepTicks;
+        if (whole >= 1 && static_cast<float>(whole) == scale && Time::kStepTicks % whole == 0)
+            ticks = Time::kStepTicks / whole;
+        ticks = std::min(ticks, left);
+        if (!game_->Frame(ticks)) return;  // after a quit no frame runs any more
+        if (options_.afterFrame) options_.afterFrame(game_->GetWorld());
+        left -= ticks;
     }
 }
 

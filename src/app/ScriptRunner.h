@@ -41,6 +41,8 @@ public:
     [[nodiscard]] std::ostream& GetOut() noexcept { return out_; }
     // Frames of `ticksEach`, each followed by the afterFrame call; none after a quit.
     void RunFrames(int count, std::int64_t ticksEach);
+    // That many fixed steps' worth of wall-clock time, in frames of one fixed step each.
+    void RunSteps(std::int64_t count);
 
 private:
     bool Execute(const ScriptCommand& command, std::string& error);

@@ -48,7 +48,12 @@ void CanvasUI::Start() {
         isFirst = false;
         activeLevel = gameData.highestFinishedLevel + 1;
     }
-    dateTimeCreateWarrior = GetWorld().Now();
+    dateTimeCreateWarrior = GetWorld().GetPlayClock().Now();
+    // Whatever is copied while a battle runs is that battle's, but for cannons: they stay
+    // until the next battle re-makes them.
+    GetWorld().onCopied.Subscribe([self = Ref<CanvasUI>(this)](SceneObject& copy) {
+        if (self && self->warType != EWarType::Pause && !copy.Get<Cannon>()) self->battleMade_.Note(copy);
+    });
 
     listButtonS.clear();
     for (const DefenderEntry& entry : DefenderCatalogue())
@@ -67,8 +72,7 @@ void CanvasUI::Start() {
 
     if (!adsScript) return;
     adsScript->OnRewardedVideo.Subscribe(this, &CanvasUI::AdsScript_OnRewardedVideo);
-    const int launches = GetIntersitialCountByKey("first");
-    if (pnlLoading) pnlLoading->SetActive(ShowsLoadingPanel(launches));
+    StartLoadingPanel(GetIntersitialCountByKey("first"));
 }
 
 void CanvasUI::AttachButtonHandlers() {
@@ -113,13 +117,21 @@ void CanvasUI::FixedStep() {
     UpdateLoadingPanel();
     if (warType != EWarType::Pause) CreateEnemy();
     if (GetWorld().GetInput().GetBackKeyDown()) {
-        // The back key closes an open box without running its handlers; with no box
-        // open it leaves the game.
-        if (IsMessageShown())
+        // The back key closes an open box without running its handlers, but a won or
+        // lost battle's box only by its button: without it the battle would stand frozen
+        // behind nothing. With no box open it leaves the game, once this step's units
+        // have run: a breach in this very step shows its LOST box instead.
+        if (!IsMessageShown())
+            quitAfterStep_ = true;
+        else if (!IsResultShown())
             pnlMessage->GetObject().SetActive(false);
-        else
-            GetWorld().GetApplication().Quit();
     }
+}
+
+void CanvasUI::FrameStep() {
+    if (!quitAfterStep_) return;
+    quitAfterStep_ = false;
+    if (!IsResultShown()) GetWorld().GetApplication().Quit();
 }
 
 // ---------------------------------------------------------------- battle
@@ -136,7 +148,12 @@ void CanvasUI::StartBattle(EWarType mode) {
         cannons.emplace_back(copy);
     }
 
-    GetWorld().GetTime().SetScale(1.0f);
+    World& world = GetWorld();
+    world.GetTime().SetScale(1.0f);
+    // A battle begins on a running play clock at its own pace, and its first wave comes
+    // the plan's wait after this moment, not after the time spent in the menus.
+    world.GetPlayClock().Reset();
+    dateTimeCreateWarrior = world.GetPlayClock().Now();
     LockAllButtonS();
 
     if (mode == EWarType::Campaing) {
@@ -163,14 +180,21 @@ void CanvasUI::StartBattle(EWarType mode) {
     isLost = false;
     isWin = false;
     warType = mode;
+    battleTally.Begin(mode, activeLevel);
     ClosePanels();
     if (musicManager) musicManager->PlayBattle();
 }
 
 void CanvasUI::StopBattle() {
     warType = EWarType::Pause;
+    // Double speed is the battle's own: the menus keep the pace they had before it.
+    if (PlayClock& play = GetWorld().GetPlayClock(); play.GetRate() != 1) {
+        if (GetWorld().GetTime().GetScale() > 0.0f) GetWorld().GetTime().SetScale(1.0f);
+        play.SetRate(1);
+    }
     RemoveEnemies();
     RemoveWarriors();
+    battleMade_.DestroyAll(GetWorld());  // arrows, bodies, balls, blasts, flashes
     ClosePanels();
     ShowMainPanel();
 }

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleMade.h"
+#include "battle/BattleTally.h"
 #include "battle/GameEnums.h"
 #include "battle/UnitList.h"
 #include "persistence/AdsData.h"
@@ -66,6 +68,7 @@ private:
     friend class Behaviour<CanvasUI>;  // the base sees which hooks are filled
     void Start() override;      // start-up
     void FixedStep() override;  // the tick
+    void FrameStep() override;  // the back key's quit, after the steps of the frame
 
 public:
     // --- Scene-wired fields and state, in declaration order ---
@@ -134,6 +137,7 @@ public:
     std::shared_ptr<const AudioClip> clipIncorrect;
     Ref<SceneObject> pnlLoading;
     float timeLoagding = 0.0f;  // seconds of fixed steps with the loading panel shown
+    bool isLoading = false;     // this launch waits for its interstitial (behind the panel, if any)
     std::vector<Ref<Cannon>> cannonPrefabs;
     Ref<Button> btCannonVideoPrefab;
     EMessageType messageType = EMessageType::DOYOUEXIT;
@@ -169,6 +173,11 @@ public:
     };
     ListLock enemiesLock;
     ListLock warriorsLock;
+
+    // The not-allowed sound is played: a kind chosen or a placement tried too dear.
+    Event<> onPurchaseRefused;
+    // How the running battle has gone, for its result; begun by StartBattle.
+    BattleTally battleTally;
 
     // --- Battle lifecycle ---
     void StartBattle(EWarType mode);
@@ -236,6 +245,7 @@ public:
     void ShowShops();
     void ShowMessage(EMessageType kind);
     [[nodiscard]] bool IsMessageShown() const;
+    [[nodiscard]] bool IsResultShown() const;  // the WIN or LOST box is open
     [[nodiscard]] std::optional<EMessageType> GetShownMessage() const;  // the kind while the box is shown
     void OnClickYes();
     void MoreGames();
@@ -255,6 +265,7 @@ public:
     int GetIntersitialCountByKey(const std::string& key);
     void AdsScript_OnRewardedVideo(Component* sender);
     void OnClickVideo();
+    void StartLoadingPanel(int launches);
     void UpdateLoadingPanel();
 
 private:
@@ -266,6 +277,8 @@ private:
     void ShowMushroomCount();
 
     std::shared_ptr<SaveFiles> saveFiles_;
+    BattleMade battleMade_;  // what the running battle has made, for StopBattle to remove
+    bool quitAfterStep_ = false;  // the back key asked to leave the game
 };
 
 }  // namespace sg

@@ -56,6 +56,7 @@ void CanvasUI::AddMushroom(int count) {
 }
 
 void CanvasUI::PlayIncorrect() {
+    onPurchaseRefused.Raise();
     if (!audioSource) return;
     audioSource->Stop();
     audioSource->clip = clipIncorrect;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A level's row of the wave plan put into the battle, and the spawning of waves on the wall clock.
+// A level's row of the wave plan put into the battle, and the spawning of waves on the play clock.
 #include <array>
 #include <vector>
 
@@ -43,7 +43,7 @@ void CanvasUI::CreateEnemy() {
     if (isWin || isLost) return;
     if (CheckVictory()) return;
 
-    const double elapsed = GetWorld().Now() - dateTimeCreateWarrior;
+    const double elapsed = GetWorld().GetPlayClock().Now() - dateTimeCreateWarrior;
     if (warType == EWarType::Campaing && !(waveCount < waveCountMax)) return;
     if (waitTime >= elapsed) return;  // a wave comes once strictly more than waitTime has passed
     waitTime = levelTime;
@@ -71,7 +71,7 @@ void CanvasUI::CreateEnemy() {
         waveCount += 1.0f;
         if (simpleBarWave && simpleBarWave->fillBar) simpleBarWave->fillBar->SetValue(waveCount, waveCountMax);
     }
-    dateTimeCreateWarrior = GetWorld().Now();
+    dateTimeCreateWarrior = GetWorld().GetPlayClock().Now();
 }
 
 }  // namespace sg

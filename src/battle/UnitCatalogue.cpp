@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "battle/CanvasUI.h"
+#include "units/EnemyS.h"
 
 namespace sg {
 
@@ -60,6 +61,15 @@ const DefenderEntry& GetDefenderEntry(EWarriorType kind) {
 
 const CreatureEntry& GetCreatureEntry(CreatureKind kind) {
     return FindKindRow(CreatureCatalogue(), &CreatureEntry::kind, kind);
+}
+
+std::optional<CreatureKind> CreatureKindOf(const CanvasUI& ui, const EnemyS& enemy) {
+    const SceneObject* origin = enemy.GetObject().GetOrigin().Get();
+    for (const CreatureEntry& entry : CreatureCatalogue()) {
+        const Ref<EnemyS>& creature = ui.*entry.creatureTemplate;
+        if (creature && &creature->GetObject() == origin) return entry.kind;
+    }
+    return std::nullopt;
 }
 
 }  // namespace sg

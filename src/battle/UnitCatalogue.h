@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -53,6 +54,9 @@ struct CreatureEntry {
 
 [[nodiscard]] const DefenderEntry& GetDefenderEntry(EWarriorType kind);
 [[nodiscard]] const CreatureEntry& GetCreatureEntry(CreatureKind kind);
+// The kind of a creature on the field, by the template it was copied from; none for a
+// creature that is no copy of one of `ui`'s templates.
+[[nodiscard]] std::optional<CreatureKind> CreatureKindOf(const CanvasUI& ui, const EnemyS& enemy);
 
 // The row of `kind` in a table with one row per kind (this catalogue, the scene's values
 // and looks); a kind without a row is a programmer's mistake.

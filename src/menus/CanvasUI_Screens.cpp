@@ -73,6 +73,10 @@ std::optional<EMessageType> CanvasUI::GetShownMessage() const {
     return messageType;
 }
 
+bool CanvasUI::IsResultShown() const {
+    return IsMessageShown() && (messageType == EMessageType::WIN || messageType == EMessageType::LOST);
+}
+
 void CanvasUI::OnClickYes() {
     if (pnlMessage) pnlMessage->GetObject().SetActive(false);
     switch (messageType) {

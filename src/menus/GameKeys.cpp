@@ -11,16 +11,19 @@ namespace sg {
 namespace {
 
 // In the order a newcomer needs them.
-constexpr std::array<GameKey, 9> kGameKeys{{
+constexpr std::array<GameKey, 11> kGameKeys{{
     {Key::Digit1, Key::Digit8, "1 - 8", "choose a defender in the shop strip, left to right", "12345678"},
     {Key::Up, Key::Right, "Arrows", "move the cursor on the field, or between buttons", "Up Down Left Right"},
     {Key::Tap, Key::Tap, "Space", "tap what the cursor is on", "Space"},
     {Key::Remove, Key::Remove, "R", "the REMOVE tool: a tap takes a defender off", "R"},
     {Key::Pause, Key::Pause, "P", "pause and resume the battle", "P"},
+    {Key::DoubleSpeed, Key::DoubleSpeed, "F", "double speed on and off", "F"},
     {Key::Enter, Key::Enter, "Enter", "tap as Space; or a message's YES or OK", "Enter"},
-    {Key::Back, Key::Back, "Esc", "close a message; with none open, leave", "back"},
+    {Key::Escape, Key::Escape, "Esc", "pause a battle; else close a message, or leave", "escape"},
     {Key::Mute, Key::Mute, "M", "sound off and on", "M"},
     {Key::FullScreen, Key::FullScreen, "F11", "full screen on and off", "F11"},
+    // The phone's: no desktop key and no line on the list; scripts press it.
+    {Key::Back, Key::Back, "", "close a message; with none open, leave", "back"},
 }};
 
 constexpr std::array<GameKey, 6> kPadButtons{{
@@ -29,7 +32,7 @@ constexpr std::array<GameKey, 6> kPadButtons{{
     {Key::ShopPrevious, Key::ShopNext, "LB, RB", "the defender before or after in the shop strip", "lb rb"},
     {Key::Remove, Key::Remove, "Y", "the REMOVE tool", "y"},
     {Key::Pause, Key::Pause, "Start", "pause and resume the battle", "start"},
-    {Key::Back, Key::Back, "B", "as Esc", "b"},
+    {Key::Escape, Key::Escape, "B", "as Esc", "b"},
 }};
 
 bool IsRun(const GameKey& row) { return row.first != row.last; }

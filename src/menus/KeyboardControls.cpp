@@ -9,6 +9,7 @@
 #include "battle/CanvasUI.h"
 #include "battle/RemoveTool.h"
 #include "battle/UnitCatalogue.h"
+#include "menus/BattleSpeed.h"
 #include "menus/FocusNavigator.h"
 #include "menus/GameSettings.h"
 #include "menus/PauseMenu.h"
@@ -55,6 +56,10 @@ void KeyboardControls::OnKeyDown(Key key) {
         case Key::ShopNext: StepShop(1); return;
         case Key::FullScreen:
             if (GameSettings* settings = GameSettings::Find(GetWorld())) settings->ToggleFullScreen();
+            return;
+        case Key::Escape: Escape(); return;
+        case Key::DoubleSpeed:
+            if (battleSpeed) battleSpeed->Toggle();
             return;
         case Key::Back: return;
     }
@@ -108,6 +113,12 @@ void KeyboardControls::AnswerMessage() {
     if (!canvasUI || !canvasUI->IsMessageShown()) return;
     const Ref<Button>& yes = canvasUI->btYesMessage;
     Press(yes && yes->GetObject().IsActive() ? yes : canvasUI->btYesOnlyMessage);
+}
+
+void KeyboardControls::Escape() {
+    if (pauseMenu && pauseMenu->TakeEscape()) return;
+    World& world = GetWorld();
+    world.GetInput().PressBack(world.GetTime().GetScale() > 0.0f);
 }
 
 void KeyboardControls::ToggleMute() {

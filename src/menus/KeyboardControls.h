@@ -16,6 +16,7 @@
 
 namespace sg {
 
+class BattleSpeed;
 class CanvasUI;
 class FocusNavigator;
 class PauseMenu;
@@ -30,6 +31,7 @@ public:
     Ref<CanvasUI> canvasUI;
     Ref<PauseMenu> pauseMenu;
     Ref<FocusNavigator> navigator;  // may be none: no arrows or taps then
+    Ref<BattleSpeed> battleSpeed;
 
     void OnKeyDown(Key key);
 
@@ -43,6 +45,7 @@ private:
     void Move(Direction direction);
     void AnswerMessage();            // with the confirming button: "YES", "RATE" or "OK"
     void ToggleMute();
+    void Escape();
     void Press(const Ref<Button>& button);
 };
 

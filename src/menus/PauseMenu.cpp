@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "battle/CanvasUI.h"
+#include "menus/GiftPanelCode.h"
 #include "platform/World.h"
 
 namespace sg {
@@ -17,6 +18,9 @@ void PauseMenu::Start() {
     onClick(btPause, [self] { if (self) self->Pause(); });
     onClick(btResume, [self] { if (self) self->Resume(); });
     onClick(btPauseExit, [self] { if (self) self->AskExit(); });
+    GetWorld().GetInput().onFocusChange.Subscribe([self](bool hasFocus) {
+        if (self) self->OnFocusChange(hasFocus);
+    });
     if (!canvasUI) return;
     // Subscribed after the controller's own answers, so the box is closed and a "YES"
     // has stopped the battle by the time these run.
@@ -35,15 +39,41 @@ bool PauseMenu::CanPause() const {
 void PauseMenu::Pause() {
     if (paused_ || !CanPause()) return;
     paused_ = true;
-    GetWorld().GetTime().SetScale(0.0f);
+    World& world = GetWorld();
+    world.GetTime().SetScale(0.0f);
+    world.GetPlayClock().SetRate(1);  // a pause ends double speed
+    world.GetPlayClock().Hold();
+    world.GetAudio().SetPaused(true);
     FollowMessageBox();
 }
 
 void PauseMenu::Resume() {
     if (!paused_) return;
     paused_ = false;
-    GetWorld().GetTime().SetScale(1.0f);
+    World& world = GetWorld();
+    world.GetAudio().SetPaused(false);
+    world.GetPlayClock().Release();
+    world.GetTime().SetScale(1.0f);
     if (pnlPause) pnlPause->SetActive(false);
+}
+
+void PauseMenu::OnFocusChange(bool hasFocus) {
+    if (!hasFocus) Pause();
+}
+
+bool PauseMenu::TakeEscape() {
+    if (paused_) {
+        if (IsMessageShown()) {
+            canvasUI->pnlMessage->GetObject().SetActive(false);
+            FollowMessageBox();
+        } else {
+            Resume();
+        }
+        return true;
+    }
+    if (!CanPause() || IsMessageShown()) return false;
+    Pause();
+    return true;
 }
 
 void PauseMenu::TogglePause() {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Pausing a running battle: game time held at 0 under the "PAUSED" overlay.
-//
-// A pause changes nothing but the time scale: the wall-clock timers (waves, workers,
-// health bars) run on as they do behind any box and catch up at the first fixed step
-// after the resume.
+// Pausing a running battle under the "PAUSED" overlay: game time at 0, the play clock
+// held and the sound paused, so nothing of the battle moves or falls due while it lasts
+// and nothing catches up after it. The window losing the player's attention pauses as
+// the button does; getting it back leaves the overlay for the player to answer.
 #pragma once
 
 #include "platform/Component.h"
@@ -17,7 +16,7 @@ class World;
 class PauseMenu final : public Behaviour<PauseMenu> {
 private:
     friend class Behaviour<PauseMenu>;  // the base sees which hooks are filled
-    void Start() override;      // attaches the buttons and listens to the box's answers
+    void Start() override;      // attaches the buttons, listens to the box's answers and the focus
     void FrameStep() override;  // a battle that ended or restarted under a pause ends it
 
 public:
@@ -35,6 +34,11 @@ public:
     void Pause();
     void Resume();
     void TogglePause();
+    void OnFocusChange(bool hasFocus);
+    // The desktop's Escape, where it belongs to the pause: in a running battle with no
+    // box it pauses, in the pause it resumes, and the exit question asked from the
+    // pause closes unanswered. False where it is the back key.
+    bool TakeEscape();
     // The question that the battle screen's exit asks, over the still-paused battle.
     // "NO" returns to the overlay; "YES" stops the battle and the pause ends with it.
     void AskExit();

@@ -17,6 +17,7 @@ struct AudioClip {
     std::string name;
     int sampleRate = 22050;
     std::vector<std::int16_t> samples;
+    int maxVoices = 0;  // of this clip sounding at once; 0: any number
 };
 
 enum class AudioCategory { Effect, Music };
@@ -59,9 +60,14 @@ public:
     [[nodiscard]] float GetVolume(AudioCategory category) const noexcept {
         return volumes_[static_cast<std::size_t>(category)];
     }
+    // What plays stops where it is and goes on from there when resumed; a clip started
+    // meanwhile is heard at once.
+    virtual void SetPaused(bool paused) { paused_ = paused; }
+    [[nodiscard]] bool IsPaused() const noexcept { return paused_; }
 
 private:
     bool muted_ = false;
+    bool paused_ = false;
     std::array<float, kAudioCategoryCount> volumes_{1.0f, 1.0f};
 };
 

@@ -15,6 +15,7 @@ namespace sg {
 
 World::World(WorldServices services)
     : clock_(services.clock),
+      playClock_(services.clock),
       audio_(services.audio),
       application_(services.application),
       files_(services.files),
@@ -128,6 +129,7 @@ SceneObject& World::Copy(const SceneObject& original) {
     copy->transform_.SetPositionAndRotation(original.GetTransform().GetPosition(), original.GetTransform().GetRotation());
     copy->origin_ = Ref<SceneObject>(const_cast<SceneObject*>(&original));
     ChangeTree();  // the copied flags were set directly, past SetActive
+    onCopied.Raise(*copy);
     return *copy;
 }
 
@@ -219,10 +221,13 @@ void World::ClearScene() {
     routines_.clear();
     pendingPointer_.clear();
     pendingKeys_.clear();
+    pendingFocus_.clear();
     input_.Reset();
+    onCopied.Clear();
     pointerRouter_ = std::make_unique<PointerRouter>(*this);
     accumulatorTicks_ = 0.0;
     time_.SetScale(1.0f);
+    playClock_.Reset();
 }
 
 // ---------------------------------------------------------------- queries
@@ -352,8 +357,10 @@ void World::QueueKey(Key key) {
 void World::DispatchUiEvents() {
     std::vector<PointerEvent> pointer = std::exchange(pendingPointer_, {});
     std::vector<Key> keys = std::exchange(pendingKeys_, {});
+    std::vector<bool> focus = std::exchange(pendingFocus_, {});
     for (const PointerEvent& event : pointer) pointerRouter_->Handle(event);
     for (Key key : keys) input_.onKeyDown.Raise(key);
+    for (bool hasFocus : focus) input_.onFocusChange.Raise(hasFocus);
 }
 
 void World::RunFrameSteps() {

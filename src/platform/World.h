@@ -7,7 +7,7 @@
 //      and a step runs for every whole 0.02 s in it (at most kMaxStepsPerFrame); the
 //      scale is read again before each step. In each step: pending Starts, every
 //      FixedStep, every animator advances, then the delayed destructions that are due;
-//   3. pending Starts, then the UI events (pointer routing, key handlers);
+//   3. pending Starts, then the UI events (pointer routing, key handlers, focus changes);
 //   4. pending Starts, every FrameStep, then the routines;
 //   5. destroyed objects are freed.
 // Rendering (6) is the backend's, after RunFrame.
@@ -24,10 +24,12 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/Event.h"
 #include "platform/GappedList.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/PlayClock.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
@@ -94,6 +96,8 @@ public:
     SceneObject& Copy(const SceneObject& original);
     template <class T>
     T& Copy(const T& originalComponent);  // copies its object; returns the matching component
+    // Raised with the root of every copy, once its references point into it.
+    Event<SceneObject&> onCopied;
     void Destroy(SceneObject& object);
     void Destroy(SceneObject& object, double seconds);  // after that much game time
     [[nodiscard]] SceneObject* FindObject(std::string_view name) const;  // first live match
@@ -102,7 +106,8 @@ public:
 
     // Ends the scene as if the process ended: every object goes at once, with the
     // routines, delayed destructions and pending input. Clocks, the step count, the
-    // random sequence and the log go on; the time scale is back to 1.
+    // random sequence and the log go on; the time scale is back to 1 and the play
+    // clock runs at rate 1.
     void ClearScene();
 
     // --- Routines ---
@@ -118,6 +123,7 @@ public:
         pendingPointer_.push_back(event);
     }
     void QueueKey(Key key);
+    void QueueFocus(bool hasFocus) { pendingFocus_.push_back(hasFocus); }
     // One component's FixedStep alone, outside any frame (no Starts, no animators, no
     // destructions): for tests that step a single unit by hand.
     void RunFixedStepOf(Component& component) { component.FixedStep(); }
@@ -125,7 +131,10 @@ public:
     // --- Services ---
     [[nodiscard]] Time& GetTime() noexcept { return time_; }
     [[nodiscard]] const Time& GetTime() const noexcept { return time_; }
-    [[nodiscard]] Timestamp Now() const { return clock_.Now(); }
+    [[nodiscard]] Timestamp Now() const { return clock_.Now(); }  // the wall clock
+    // The wall clock as play sees it: held while paused, faster at double speed.
+    [[nodiscard]] PlayClock& GetPlayClock() noexcept { return playClock_; }
+    [[nodiscard]] const PlayClock& GetPlayClock() const noexcept { return playClock_; }
     [[nodiscard]] Random& GetRandom() noexcept { return random_; }
     [[nodiscard]] Input& GetInput() noexcept { return input_; }
     [[nodiscard]] Log& GetLog() noexcept { return log_; }
@@ -177,6 +186,7 @@ private:
     void ForEachLiveComponent(const List& list, Fn&& fn);
 
     Clock& clock_;
+    PlayClock playClock_;
     AudioOutput& audio_;
     Application& application_;
     FileSystem* files_;
@@ -217,6 +227,7 @@ private:
     std::vector<Routine> routines_;
     std::vector<PointerEvent> pendingPointer_;
     std::vector<Key> pendingKeys_;
+    std::vector<bool> pendingFocus_;
     double accumulatorTicks_ = 0.0;
     std::uint64_t treeGeneration_ = 1;
 };

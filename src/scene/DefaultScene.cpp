@@ -45,6 +45,8 @@ CanvasUI& BuildDefaultScene(World& world) {
     BuildMenus(build);
     BuildSettingsScreen(build);  // before the comfort's list of keys, which lies over the main screen
     BuildComfort(build);
+    BuildGuide(build);
+    BuildResult(build);
     BuildCannons(build);
     BuildAds(build);
     BuildSaveNotice(build);

@@ -165,6 +165,23 @@ constexpr std::array<Maker, 18> kMakers{
 };
 static_assert(kMakers.size() == static_cast<std::size_t>(SceneSound::BarrelLit) + 1);
 
+// How many of each may sound at once, in the same order (0: any number). A crowd of one
+// kind is heard as a few voices at most, the newest; the loops play one at a time anyway.
+constexpr std::array<int, kMakers.size()> kVoiceLimits{
+    1, 3, 3, 3, 2,  // incorrect; axe, bow, knife, rifle
+    3, 3, 2, 2, 2,  // torch; deaths, fence; mushroom ready, collected
+    2, 2, 0, 0, 0,  // explosion, cannon; the three loops
+    3, 3, 2,        // deaths; barrel lit
+};
+
+std::shared_ptr<const AudioClip> Make(std::size_t index) {
+    std::shared_ptr<const AudioClip> made = kMakers[index]();
+    if (kVoiceLimits[index] == made->maxVoices) return made;
+    auto limited = std::make_shared<AudioClip>(*made);
+    limited->maxVoices = kVoiceLimits[index];
+    return limited;
+}
+
 // One flag per clip, so that different clips can be made on different threads at once.
 struct ClipCache {
     std::array<std::once_flag, kMakers.size()> made;
@@ -201,7 +218,7 @@ void ComposeMusicSideBySide() {
 std::shared_ptr<const AudioClip> GetSceneSound(SceneSound sound) {
     ClipCache& cache = GetClipCache();
     const auto index = static_cast<std::size_t>(sound);
-    std::call_once(cache.made[index], [&cache, index] { cache.clips[index] = kMakers[index](); });
+    std::call_once(cache.made[index], [&cache, index] { cache.clips[index] = Make(index); });
     return cache.clips[index];
 }
 

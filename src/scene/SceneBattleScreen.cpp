@@ -15,6 +15,7 @@
 #include "battle/RemoveTool.h"
 #include "battle/SimpleBarWave.h"
 #include "battle/UnitCatalogue.h"
+#include "menus/ShopFeedback.h"
 #include "platform/Audio.h"
 #include "platform/SoundCue.h"
 #include "platform/UI.h"
@@ -64,10 +65,15 @@ void BuildFieldArea(SceneObject& game, CanvasUI& canvasUI) {
     });
 }
 
-void BuildTopBand(SceneObject& game, CanvasUI& canvasUI) {
+void BuildTopBand(SceneObject& game, CanvasUI& canvasUI, ShopFeedback& feedback) {
     MakePanel(game, "topBand", {640.0f, kBandY}, {1280.0f, layout::kHudHeight}, {0.08f, 0.06f, 0.04f, 0.35f}, false);
 
     MakePanel(game, "mushroomCounter", {122.0f, kBandY}, {212.0f, 60.0f}, kParchment, false);
+    // A refused purchase flashes the counter red, under the count.
+    Image& flash = MakeImage(game, "imgCounterFlash", {122.0f, kBandY}, {212.0f, 60.0f},
+                             MakeSprite("counterFlash", SpriteShape::Rectangle, {0.90f, 0.25f, 0.15f, 1.0f}));
+    flash.GetObject().SetActive(false);
+    feedback.imgCounterFlash = flash;
     MakeImage(game, "imgMushroomCount", {50.0f, kBandY}, {46.0f, 46.0f}, MushroomIcon());
     Text& count = MakeText(game, "lblMushroomCount", {148.0f, kBandY + 1.0f}, {128.0f, 48.0f}, "0", 34.0f, kInk, TextAlign::Left);
     count.bold = true;
@@ -141,6 +147,16 @@ ButtonS& BuildShopButton(SceneObject& strip, CanvasUI& canvasUI, const DefenderE
     return decoration;
 }
 
+// Too dear: a grey veil over the whole button, which still takes its click.
+Image& BuildShopDim(ButtonS& decoration) {
+    SceneObject& object = decoration.GetObject();
+    const Vector3 centre = object.GetTransform().GetPosition();
+    Image& dim = MakeImage(object, "imgDim", {centre.x, centre.y}, {layout::kShopButtonWidth, layout::kShopButtonHeight},
+                           MakeSprite("tooDear", SpriteShape::RoundedRectangle, {0.20f, 0.18f, 0.16f, 0.55f}, {0.0f, 0.0f, 0.0f, 0.0f}));
+    dim.GetObject().SetActive(false);
+    return dim;
+}
+
 // The REMOVE tool: a cross, its name, and the keys that choose it.
 void BuildRemoveButton(SceneObject& strip, CanvasUI& canvasUI) {
     constexpr float kWidth = 68.0f;
@@ -172,7 +188,7 @@ void BuildRemoveButton(SceneObject& strip, CanvasUI& canvasUI) {
     canvasUI.removeTool = tool;
 }
 
-void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI) {
+void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI, ShopFeedback& feedback) {
     SceneObject& strip = MakePanel(game, "shopStrip", {640.0f, kStripY}, {1280.0f, 720.0f - layout::kShopStripTop},
                                    {0.30f, 0.20f, 0.12f, 0.92f}, false);
     // Left to right in the shop's order, which is also the order of `buttons`: it
@@ -181,7 +197,9 @@ void BuildShopStrip(SceneObject& game, CanvasUI& canvasUI) {
     const float first = 640.0f - layout::kShopButtonPitch * (static_cast<float>(shop.size() - 1) * 0.5f);
     for (std::size_t i = 0; i < shop.size(); ++i) {
         const float x = first + layout::kShopButtonPitch * static_cast<float>(i);
-        canvasUI.buttons.emplace_back(BuildShopButton(strip, canvasUI, *shop[i], x));
+        ButtonS& decoration = BuildShopButton(strip, canvasUI, *shop[i], x);
+        canvasUI.buttons.emplace_back(decoration);
+        feedback.dims.emplace_back(BuildShopDim(decoration));
     }
     BuildRemoveButton(strip, canvasUI);
 }
@@ -209,8 +227,10 @@ void BuildBattleScreen(SceneBuild& build) {
 
     BuildFieldArea(game, canvasUI);
     canvasUI.pnlBase = MakePanel(game, "pnlBase", kScreenCentre, kScreenSize, kNone, false);
-    BuildTopBand(game, canvasUI);
-    BuildShopStrip(game, canvasUI);
+    ShopFeedback& feedback = build.world.CreateObject(ShopFeedback::kObjectName).Add<ShopFeedback>();
+    feedback.canvasUI = canvasUI;
+    BuildTopBand(game, canvasUI, feedback);
+    BuildShopStrip(game, canvasUI, feedback);
     BuildMushroomAddLabel(game, canvasUI);  // last: it floats over everything of the battle
 }
 

@@ -26,6 +26,8 @@ void BuildBattleScreen(SceneBuild& build);  // SceneBattleScreen.cpp: pnlGame, p
 void BuildMenus(SceneBuild& build);         // SceneMenus.cpp: main, levels, shop, message box, loading
 void BuildSettingsScreen(SceneBuild& build);  // SceneSettings.cpp: the settings, their screen, the mute mark
 void BuildComfort(SceneBuild& build);       // SceneComfort.cpp: pause, hints, the list of keys
+void BuildGuide(SceneBuild& build);         // SceneGuide.cpp: the cell under the pointer, wave notices
+void BuildResult(SceneBuild& build);        // SceneResult.cpp: a battle's result with its WIN or LOST box
 void BuildCannons(SceneBuild& build);       // SceneCannons.cpp: cannon templates, ball, video button
 void BuildAds(SceneBuild& build);           // SceneAds.cpp: the advertising adapter
 void BuildSaveNotice(SceneBuild& build);    // SceneSaveNotice.cpp: the line that says saves fail

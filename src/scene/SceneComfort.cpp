@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Player comfort: the pause button and its "PAUSED" overlay, the hint strip over the
-// field, the "KEYS" button of the main screen with its list, and the components that
-// drive them.
+// Player comfort: the pause button and its "PAUSED" overlay, the "2×" button, the hint
+// strip over the field, the "KEYS" button of the main screen with its list, and the
+// components that drive them.
 //
 // The overlay lies over every screen and the message box; it steps aside while a box
 // is open, so the exit question asked from it can be answered.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/CanvasUI.h"
+#include "menus/BattleSpeed.h"
 #include "menus/FirstLevelHints.h"
 #include "menus/GameKeys.h"
 #include "menus/KeyboardControls.h"
@@ -33,6 +34,8 @@ constexpr Vector2 kScreenCentre{640.0f, 360.0f};
 constexpr Vector2 kScreenSize{1280.0f, 720.0f};
 constexpr Vector2 kPauseButtonCentre{848.0f, layout::kHudHeight * 0.5f};  // between wave bar and video
 constexpr Vector2 kPauseButtonSize{96.0f, 60.0f};
+constexpr Vector2 kSpeedButtonCentre{350.0f, layout::kHudHeight * 0.5f};  // between count and wave bar
+constexpr Vector2 kSpeedButtonSize{96.0f, 60.0f};
 constexpr Vector2 kHintCentre{640.0f, 548.0f};  // under the lowest lane, over the shop strip
 constexpr Vector2 kHintSize{820.0f, 52.0f};
 constexpr Vector2 kKeysButtonCentre{1180.0f, 48.0f};
@@ -55,7 +58,9 @@ constexpr KeyLine kPointerLine{"Mouse", "tap a square to place a defender, a mus
 std::vector<KeyLine> KeyLines(std::span<const GameKey> keys, bool withPointer) {
     std::vector<KeyLine> lines;
     if (withPointer) lines.push_back(kPointerLine);
-    for (const GameKey& key : keys) lines.push_back({key.label, key.does});
+    // A key without a label is not the desktop's (the phone's back key).
+    for (const GameKey& key : keys)
+        if (!key.label.empty()) lines.push_back({key.label, key.does});
     return lines;
 }
 
@@ -82,9 +87,20 @@ void BuildPauseOverlay(SceneBuild& build, PauseMenu& pause) {
                                     kDarkText);
     pause.btPauseExit = MakeBoldButton(overlay, "btPauseExit", {640.0f, 470.0f}, {300.0f, 80.0f}, kSecondary, "EXIT",
                                        32.0f, kWhite);
-    MakeText(overlay, "lblPausedKeys", {640.0f, 545.0f}, {900.0f, 30.0f}, "P resumes too", 20.0f, kSoftText);
+    MakeText(overlay, "lblPausedKeys", {640.0f, 545.0f}, {900.0f, 30.0f}, "P or Esc resumes too", 20.0f, kSoftText);
     overlay.SetActive(false);
     pause.pnlPause = overlay;
+}
+
+void BuildSpeedButton(CanvasUI& canvasUI, BattleSpeed& speed) {
+    Button& button = MakeBoldButton(*canvasUI.pnlGame, "btSpeed", kSpeedButtonCentre, kSpeedButtonSize, kBattleButton,
+                                    "2\u00d7", 26.0f, kWhite);
+    // Lit: a gold frame while the battle runs at double speed.
+    Image& lit = MakeImage(button.GetObject(), "imgSpeedOn", kSpeedButtonCentre, kSpeedButtonSize + Vector2{8.0f, 8.0f},
+                           MakeSprite("speedOn", SpriteShape::Frame, kPrimary, kInk));
+    lit.GetObject().SetActive(false);
+    speed.btSpeed = button;
+    speed.imgSpeedOn = lit;
 }
 
 void BuildHint(CanvasUI& canvasUI, FirstLevelHints& hints) {
@@ -160,12 +176,17 @@ void BuildComfort(SceneBuild& build) {
     KeyboardControls& keys = world.CreateObject(KeyboardControls::kObjectName).Add<KeyboardControls>();
     keys.canvasUI = canvasUI;
     keys.pauseMenu = pause;
+    BattleSpeed& speed = world.CreateObject(BattleSpeed::kObjectName).Add<BattleSpeed>();
+    speed.canvasUI = canvasUI;
+    speed.pauseMenu = pause;
+    keys.battleSpeed = speed;
     FirstLevelHints& hints = world.CreateObject(FirstLevelHints::kObjectName).Add<FirstLevelHints>();
     hints.canvasUI = canvasUI;
     hints.pauseMenu = pause;
 
     if (canvasUI.pnlGame) {
         pause.btPause = BuildPauseButton(canvasUI);
+        BuildSpeedButton(canvasUI, speed);
         BuildHint(canvasUI, hints);
     }
     BuildPauseOverlay(build, pause);

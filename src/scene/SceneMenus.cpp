@@ -333,6 +333,9 @@ void BuildMessageBox(SceneBuild& build) {
     fade.canvasGroup = &veil.Add<CanvasGroup>();
     ui.pnlMessage = &fade;
 
+    // A battle's result fills this card (SceneResult.cpp), behind the box's text and answers.
+    MakePanel(veil, "pnlResult", {kCentreX, kCentreY}, {880.0f, 640.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, false).SetActive(false);
+
     MakeImage(veil, "messageBox", {kCentreX, kCentreY}, {780.0f, 340.0f}, MakeSprite("messageBox",
               SpriteShape::RoundedRectangle, kMessageBox, kCream));
     Text& label = MakeText(veil, "lblMessage", {kCentreX, 300.0f}, {700.0f, 130.0f}, "", 30.0f, kCream);

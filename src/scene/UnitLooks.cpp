@@ -57,6 +57,71 @@ std::shared_ptr<const Glyph> WithFence() {
                            glyphs::Line({0.1f, 0.4f}, {0.9f, 0.4f}, kThin * 0.8f)});
 }
 
+// --- The creatures, side on and heading left as they come down the lanes ---
+std::shared_ptr<const Glyph> Slug() {
+    using namespace glyphs;
+    return std::make_shared<const Glyph>(Glyph{{
+        Ellipse({0.05f, 0.45f}, {0.9f, 0.32f}, 0.0f, 2.0f * kPi),  // the long soft body
+        Circle({-0.6f, 0.2f}, 0.3f),                                // the head
+        Line({-0.7f, 0.0f}, {-0.88f, -0.55f}, kThin),               // two eye stalks
+        Line({-0.48f, -0.02f}, {-0.45f, -0.62f}, kThin),
+        Circle({-0.88f, -0.6f}, 0.12f),
+        Circle({-0.45f, -0.68f}, 0.12f),
+    }});
+}
+std::shared_ptr<const Glyph> Insect() {
+    using namespace glyphs;
+    return std::make_shared<const Glyph>(Glyph{{
+        Ellipse({0.2f, -0.45f}, {0.42f, 0.2f}, 0.0f, 2.0f * kPi),  // a wing, raised
+        Circle({-0.68f, 0.0f}, 0.22f),                              // head, thorax, abdomen
+        Circle({-0.3f, 0.05f}, 0.26f),
+        Ellipse({0.42f, 0.1f}, {0.5f, 0.3f}, 0.0f, 2.0f * kPi),
+        Line({-0.78f, -0.12f}, {-0.98f, -0.55f}, kThin * 0.7f),     // an antenna
+        Line({-0.4f, 0.25f}, {-0.62f, 0.8f}, kThin * 0.8f),        // three legs
+        Line({-0.28f, 0.28f}, {-0.2f, 0.82f}, kThin * 0.8f),
+        Line({-0.15f, 0.25f}, {0.22f, 0.78f}, kThin * 0.8f),
+    }});
+}
+std::shared_ptr<const Glyph> Cockroach() {
+    using namespace glyphs;
+    return std::make_shared<const Glyph>(Glyph{{
+        Ellipse({0.1f, 0.22f}, {0.82f, 0.4f}, 0.0f, 2.0f * kPi),   // the flat shell
+        Circle({-0.74f, 0.3f}, 0.2f),                               // the head
+        Line({-0.85f, 0.18f}, {-1.0f, -0.62f}, kThin * 0.6f),      // long antennae
+        Line({-0.72f, 0.12f}, {-0.45f, -0.78f}, kThin * 0.6f),
+        Line({-0.4f, 0.5f}, {-0.68f, 0.9f}, kThin * 0.8f),         // three legs
+        Line({0.05f, 0.55f}, {0.05f, 0.95f}, kThin * 0.8f),
+        Line({0.45f, 0.5f}, {0.75f, 0.9f}, kThin * 0.8f),
+    }});
+}
+std::shared_ptr<const Glyph> Juggernaut() {
+    using namespace glyphs;
+    return std::make_shared<const Glyph>(Glyph{{
+        RoundedRect({-0.5f, -0.5f}, {1.05f, 1.0f}, 0.3f),            // the bulk
+        Circle({-0.48f, -0.55f}, 0.24f),                              // a small head, hunched forward
+        Triangle({-0.62f, -0.72f}, {-0.78f, -1.0f}, {-0.48f, -0.78f}),  // a horn
+        Triangle({0.0f, -0.5f}, {0.15f, -0.85f}, {0.3f, -0.5f}),      // spikes on the back
+        Triangle({0.3f, -0.45f}, {0.5f, -0.75f}, {0.55f, -0.35f}),
+        Line({-0.45f, -0.2f}, {-0.8f, 0.45f}, kThin * 2.0f),          // a heavy arm
+        Rect({-0.38f, 0.45f}, {0.32f, 0.5f}),                          // two thick legs
+        Rect({0.12f, 0.45f}, {0.32f, 0.5f}),
+    }});
+}
+std::shared_ptr<const Glyph> Reptile() {
+    using namespace glyphs;
+    return std::make_shared<const Glyph>(Glyph{{
+        Ellipse({-0.05f, 0.2f}, {0.55f, 0.26f}, 0.0f, 2.0f * kPi),  // the body
+        Ellipse({-0.72f, 0.05f}, {0.3f, 0.17f}, 0.0f, 2.0f * kPi),  // the long head
+        Fan({{0.4f, 0.08f}, {1.0f, 0.45f}, {0.95f, 0.55f}, {0.4f, 0.38f}}),  // the tail
+        Triangle({-0.35f, -0.02f}, {-0.25f, -0.28f}, {-0.12f, -0.04f}),  // spines along the back
+        Triangle({-0.05f, -0.05f}, {0.05f, -0.3f}, {0.18f, -0.04f}),
+        Line({-0.38f, 0.38f}, {-0.55f, 0.78f}, kThin),              // four splayed legs
+        Line({-0.2f, 0.4f}, {-0.05f, 0.78f}, kThin),
+        Line({0.22f, 0.4f}, {0.08f, 0.78f}, kThin),
+        Line({0.38f, 0.36f}, {0.58f, 0.76f}, kThin),
+    }});
+}
+
 using W = EWarriorType;
 using S = SceneSound;
 constexpr std::optional<SceneSound> kSilent;
@@ -82,12 +147,12 @@ const std::array<DefenderLooks, 8> kDefenders{{
 }};
 
 using C = CreatureKind;
-constexpr std::array<CreatureLooks, 5> kCreatures{{
-    {C::Cockroach, {0.40f, 0.23f, 0.11f, 1.0f}, "Hard shell, but it burns."},
-    {C::Insect, {0.90f, 0.62f, 0.0f, 1.0f}, "Fragile, but quick to strike."},
-    {C::Juggernaut, {0.42f, 0.46f, 0.55f, 1.0f}, "Huge and slow to fall."},
-    {C::Reptile, {0.0f, 0.58f, 0.42f, 1.0f}, "Scaly and stubborn."},
-    {C::CreatureSlug, {0.68f, 0.52f, 0.82f, 1.0f}, "Slow and soft: the first foe."},
+const std::array<CreatureLooks, 5> kCreatures{{
+    {C::Cockroach, {0.40f, 0.23f, 0.11f, 1.0f}, "Hard shell, but it burns.", Cockroach},
+    {C::Insect, {0.90f, 0.62f, 0.0f, 1.0f}, "Fragile, but quick to strike.", Insect},
+    {C::Juggernaut, {0.42f, 0.46f, 0.55f, 1.0f}, "Huge and slow to fall.", Juggernaut},
+    {C::Reptile, {0.0f, 0.58f, 0.42f, 1.0f}, "Scaly and stubborn.", Reptile},
+    {C::CreatureSlug, {0.68f, 0.52f, 0.82f, 1.0f}, "Slow and soft: the first foe.", Slug},
 }};
 
 // Ink on light plates, white on dark ones.
@@ -112,8 +177,8 @@ std::shared_ptr<const Sprite> MakeDefenderPicture(std::string name, EWarriorType
 }
 
 std::shared_ptr<const Sprite> MakeCreaturePicture(std::string name, CreatureKind kind) {
-    const Color color = GetCreatureLooks(kind).color;
-    return MakeGlyphSprite(std::move(name), SpriteShape::GlyphIcon, color, GlyphOn(color), glyphs::Figure());
+    const CreatureLooks& looks = GetCreatureLooks(kind);
+    return MakeGlyphSprite(std::move(name), SpriteShape::GlyphIcon, looks.color, GlyphOn(looks.color), looks.glyph());
 }
 
 std::string TitleOf(std::string_view noun) {

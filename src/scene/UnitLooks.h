@@ -30,6 +30,7 @@ struct CreatureLooks {
     CreatureKind kind;
     Color color;
     std::string_view almanacText;
+    std::shared_ptr<const Glyph> (*glyph)();  // the creature itself, side on, heading left
 };
 
 [[nodiscard]] const DefenderLooks& GetDefenderLooks(EWarriorType kind);

@@ -16,8 +16,10 @@ namespace sg::models {
 // Where the child effects sit on their defender, in the defender's own frame.
 inline constexpr Vector3 kBowOffset{0.0f, 1.3f, 0.55f};     // the arrow: x 0, so it stays in the lane
 inline constexpr Vector3 kMuzzleOffset{0.25f, 1.33f, 1.35f};
-inline constexpr Vector3 kMushroomOffset{0.0f, 2.15f, 0.0f};  // above the worker's head
-inline constexpr Vector3 kMushroomColliderSize{1.2f, 1.2f, 1.2f};
+// At the worker's feet on the camera's side: drawn there, its pick area stays within her
+// own cell on the screen and never covers the centre of the cell behind her.
+inline constexpr Vector3 kMushroomOffset{0.62f, 0.0f, 0.0f};
+inline constexpr Vector3 kMushroomColliderSize{0.9f, 0.8f, 0.9f};
 inline constexpr Vector3 kBarrelFlameOffset{0.0f, 1.25f, 0.0f};
 
 // In the kind's own colour (its looks) as the main colour.

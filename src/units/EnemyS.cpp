@@ -28,16 +28,17 @@ void EnemyS::StepAlive() {
     if (damage > 0.0f) {
         energy -= damage;
         damage = 0.0f;
-        dtDamage = world.Now();
+        dtDamage = world.GetPlayClock().Now();
         if (simpleBarEnergy) simpleBarEnergy->Show(energy, maxEnergy);
         if (energy <= 0.0f) {
             energy = 0.0f;
             if (simpleBarEnergy) simpleBarEnergy->Discard();
             if (animator) animator->Play(deadAnim);
-            dtDead = world.Now();
+            dtDead = world.GetPlayClock().Now();
+            if (canvasUI) canvasUI->battleTally.NoteCreatureDefeated();
             return;
         }
-    } else if (dtDamage && world.Now() - *dtDamage >= kBarSeconds) {
+    } else if (dtDamage && world.GetPlayClock().Now() - *dtDamage >= kBarSeconds) {
         if (simpleBarEnergy) simpleBarEnergy->Hide();
         dtDamage.reset();
     }
@@ -49,7 +50,10 @@ void EnemyS::StepAlive() {
         GetTransform().Translate(GetTransform().Forward() * (kWalkSpeed * Time::fixedStep));
         if (animator) animator->Play(moveAnim);
         UpdateBaar();
-        if (GetTransform().GetPosition().z > kLoseLineZ && canvasUI) canvasUI->LostWar();
+        if (GetTransform().GetPosition().z > kLoseLineZ && canvasUI) {
+            canvasUI->battleTally.NoteBreach(GetTransform().GetPosition().x);
+            canvasUI->LostWar();
+        }
         return;
     }
 
@@ -69,8 +73,11 @@ void EnemyS::StepAlive() {
 
 void EnemyS::StepDead() {
     GetTransform().Translate(GetTransform().Up() * (-kSinkSpeed * Time::fixedStep));
-    const float scale = GetWorld().GetTime().GetScale();
-    if (dtDead && scale > 0.0f && GetWorld().Now() - *dtDead >= kRemoveAfterDeathSeconds / scale) {
+    // Six seconds divided by the time scale; at double speed the play clock already
+    // runs twice as fast, so only the scale beyond its rate divides.
+    const World& world = GetWorld();
+    const float scale = world.GetTime().GetScale() / static_cast<float>(world.GetPlayClock().GetRate());
+    if (dtDead && scale > 0.0f && world.GetPlayClock().Now() - *dtDead >= kRemoveAfterDeathSeconds / scale) {
         if (canvasUI) canvasUI->RemoveEnemy(*this);
         GetWorld().Destroy(GetObject());
     }

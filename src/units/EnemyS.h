@@ -25,8 +25,8 @@ public:
     static constexpr float kBlow = 25.0f;              // every creature's blow, whatever its power
     static constexpr float kHitPhase = 0.5f;
     static constexpr float kRearmPhase = 0.3f;
-    static constexpr double kBarSeconds = 3.0;         // wall clock, since the last damage
-    static constexpr double kRemoveAfterDeathSeconds = 6.0;
+    static constexpr double kBarSeconds = 3.0;         // play clock, since the last damage
+    static constexpr double kRemoveAfterDeathSeconds = 6.0;  // play clock, at time scale 1
     static constexpr float kLoseLineZ = 207.0f;
 
 private:

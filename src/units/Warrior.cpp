@@ -15,7 +15,7 @@ constexpr const char* kDeathStates[] = {"fall", "deadback", "fallback"};
 
 void Warrior::Start() {
     World& world = GetWorld();
-    dtWork = world.Now();
+    dtWork = world.GetPlayClock().Now();
     maxEnergy = energy;
     audioSource = Get<AudioSource>();
     if (warriorType != EWarriorType::Barrel) animator = Get<Animator>();
@@ -38,13 +38,13 @@ void Warrior::FixedStep() {
         // A burning barrel shows its blows but shrugs them off.
         if (!fireEffect || !fireEffect->IsActive()) energy -= damage;
         damage = 0.0f;
-        dtDamage = world.Now();
+        dtDamage = world.GetPlayClock().Now();
         if (simpleBarEnergy) simpleBarEnergy->Show(energy, maxEnergy);
         if (energy <= 0.0f) {
             Die();
             return;
         }
-    } else if (dtDamage && world.Now() - *dtDamage >= kBarSeconds) {
+    } else if (dtDamage && world.GetPlayClock().Now() - *dtDamage >= kBarSeconds) {
         if (simpleBarEnergy) simpleBarEnergy->Hide();
         dtDamage.reset();
     }
@@ -68,7 +68,10 @@ void Warrior::Die() {
     World& world = GetWorld();
     energy = 0.0f;
     if (simpleBarEnergy) simpleBarEnergy->Discard();
-    if (canvasUI) canvasUI->RemoveWarrior(*this);
+    if (canvasUI) {
+        canvasUI->RemoveWarrior(*this);
+        canvasUI->battleTally.NoteDefenderLost(GetTransform().GetPosition().x);
+    }
     if (clipDead && audioSource) {
         audioSource->clip = clipDead;
         audioSource->Play();
@@ -92,7 +95,7 @@ void Warrior::Destroy() {
     GetWorld().Destroy(GetObject());
 }
 
-void Warrior::RestartWorkTime() { dtWork = GetWorld().Now(); }
+void Warrior::RestartWorkTime() { dtWork = GetWorld().GetPlayClock().Now(); }
 
 bool Warrior::IsBurning() const { return warriorType == EWarriorType::Barrel && fireEffect && fireEffect->IsActive(); }
 

@@ -27,7 +27,7 @@ class MushroomS;
 
 class Warrior final : public Behaviour<Warrior> {
 public:
-    static constexpr double kBarSeconds = 3.0;          // wall clock, since the last blow
+    static constexpr double kBarSeconds = 3.0;          // play clock, since the last blow
     static constexpr double kDeathBodySeconds = 8.0;    // game time the body lies before it goes
     static constexpr float kBarDropZ = 0.5f;            // the bar sits 0.5 towards -z ...
     static constexpr float kBarHeight = 2.0f;           // ... and 2.0 above the defender

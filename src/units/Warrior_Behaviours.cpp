@@ -29,7 +29,7 @@ constexpr AttackKind kKnifeAttack{2.0f, "idle2", "knife", false, 0.5f, 0.3f};
 constexpr AttackKind kRifleAttack{10.0f, "rifleIdle", "gun", true, 0.6f, 0.4f};
 
 constexpr double kMuzzleFlashSeconds = 1.0;  // game time
-constexpr double kMushroomSeconds = 30.0;     // wall clock, from placement or the last pickup
+constexpr double kMushroomSeconds = 30.0;     // play clock, from placement or the last pickup
 
 // Chooses this step's target; with none in reach the defender idles.
 bool AimOrIdle(Warrior& self, const AttackKind& kind) {
@@ -88,7 +88,7 @@ void Warrior::UpdateGirl() {
         if (animator) animator->Play("idle");
         return;
     }
-    if (mushroomS && GetWorld().Now() - dtWork >= kMushroomSeconds) mushroomS->GetObject().SetActive(true);
+    if (mushroomS && GetWorld().GetPlayClock().Now() - dtWork >= kMushroomSeconds) mushroomS->GetObject().SetActive(true);
     if (animator) animator->Play("work");
 }
 

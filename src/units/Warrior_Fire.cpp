@@ -23,8 +23,8 @@ constexpr float kHomeSnapDistance = 0.4f;  // closer than this she snaps onto he
 // Barrel.
 constexpr float kScorchReach = 2.0f;
 constexpr float kScorchBlow = 20.0f;
-constexpr double kScorchSeconds = 0.5;  // wall clock, between scorches
-constexpr double kFuseSeconds = 3.0;    // wall clock, from the first step seen burning
+constexpr double kScorchSeconds = 0.5;  // play clock, between scorches
+constexpr double kFuseSeconds = 3.0;    // play clock, from the first step seen burning
 constexpr float kBlastRadius = 5.0f;    // any lane
 constexpr float kBlastBlow = 80.0f;
 
@@ -86,19 +86,20 @@ void Warrior::UpdateBarrels() {
     World& world = GetWorld();
     targetEnemy = canvasUI->FindTargetEnemy(GetObject(), kScorchReach);
     const bool burning = IsBurning();
-    if (burning && !startFireTime) startFireTime = world.Now();
+    const Timestamp now = world.GetPlayClock().Now();
+    if (burning && !startFireTime) startFireTime = now;
 
     if (targetEnemy && burning) {
         // The timer starts with the first target and is never reset, so a later
         // newcomer is scorched at once.
-        if (!damageFireTime) damageFireTime = world.Now();
-        if (world.Now() - *damageFireTime >= kScorchSeconds) {
+        if (!damageFireTime) damageFireTime = now;
+        if (now - *damageFireTime >= kScorchSeconds) {
             targetEnemy->Damage(kScorchBlow, EDamageType::Fire);
-            damageFireTime = world.Now();
+            damageFireTime = now;
         }
     }
 
-    if (!startFireTime || world.Now() - *startFireTime < kFuseSeconds) return;
+    if (!startFireTime || now - *startFireTime < kFuseSeconds) return;
     canvasUI->Explotion(*this);
     for (const Ref<EnemyS>& enemy : canvasUI->FindTargetEnemyList(GetObject(), kBlastRadius)) {
         if (!enemy) continue;

@@ -3,6 +3,8 @@
 // victory with its stars, and the back key.
 #include <gtest/gtest.h>
 
+#include "units/EnemyS.h"
+
 #include <string>
 #include <vector>
 
@@ -297,6 +299,45 @@ TEST(CanvasUIBattle, BackKeyClosesAnOpenBoxElseQuits) {
     f.world->QueueKey(Key::Back);
     f.Steps(1);
     EXPECT_TRUE(f.world.application().IsQuitRequested());
+}
+
+TEST(CanvasUIBattle, BackKeyLeavesAWinOrLostBoxToItsButton) {
+    // The box of a won or lost battle shows in the step that ends it, with time stopped
+    // right after: a press seen by that step must neither close it nor quit.
+    const struct {
+        const char* name;
+        EMessageType shown;
+        bool closes;
+    } cases[] = {
+        {"question", EMessageType::DOYOUEXIT, true},  {"rating", EMessageType::RATEUS, true},
+        {"cannon", EMessageType::CANNONGUN, true},    {"win", EMessageType::WIN, false},
+        {"loss", EMessageType::LOST, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFixture f;
+        f.StartOpenBattle();
+        f.ui->ShowMessage(c.shown);
+        f.world->QueueKey(Key::Back);
+        f.Steps(1);
+        EXPECT_EQ(f.ui->pnlMessage->GetObject().IsActive(), !c.closes);
+        EXPECT_FALSE(f.world.application().IsQuitRequested());
+    }
+}
+
+TEST(CanvasUIBattle, BackKeyInTheStepOfABreachShowsTheLossInsteadOfQuitting) {
+    BattleFixture f;
+    f.StartOpenBattle();
+    EnemyS& enemy = f.world->Copy(*f.ui->creatureSlug);
+    enemy.GetTransform().SetPosition({6.0f, 0.0f, EnemyS::kLoseLineZ - 0.015f});  // two steps from it
+    f.ui->enemies.emplace_back(enemy);
+    f.Steps(1);
+    ASSERT_FALSE(f.ui->isLost);
+    f.world->QueueKey(Key::Back);
+    f.Steps(1);
+    EXPECT_TRUE(f.ui->isLost);
+    EXPECT_TRUE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(f.world.application().IsQuitRequested());
 }
 
 TEST(CanvasUIBattle, BackKeyDoesNothingWhileTimeIsStopped) {

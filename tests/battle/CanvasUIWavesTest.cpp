@@ -148,21 +148,37 @@ TEST(CanvasUIWaves, FirstWaveComesOnTheFirstTickStrictlyAfterTheWait) {
     EXPECT_EQ(f.ui->simpleBarWave->fillBar->GetCurrent(), 2.0f);
 }
 
-TEST(CanvasUIWaves, StartingABattleDoesNotRestartTheWaveClock) {
-    BattleFixture f;
-    f.world.clock().Advance(25 * kTicksPerSecond);  // 25 s in the menus
-    f.StartCampaign(0);
-    f.Steps(5 * kStepsPerSecond);
-    EXPECT_TRUE(f.ui->enemies.empty());
-    f.Steps(1);
-    EXPECT_EQ(f.ui->enemies.size(), 1u);
+TEST(CanvasUIWaves, StartingABattleRestartsTheWaveClock) {
+    // However long the menus took, the first wave comes the plan's wait after the start.
+    const struct {
+        int level;
+        int menuSeconds;
+        int waitSeconds;
+    } cases[] = {{0, 25, 30}, {0, 45, 30}, {6, 45, 45}, {6, 600, 45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuSeconds);
+        BattleFixture f;
+        f.world.clock().Advance(c.menuSeconds * kTicksPerSecond);
+        f.StartCampaign(c.level);
+        f.Steps(c.waitSeconds * kStepsPerSecond);
+        EXPECT_TRUE(f.ui->enemies.empty());
+        f.Steps(1);
+        EXPECT_FALSE(f.ui->enemies.empty());
+    }
+}
 
-    // Longer than the wait in the menus: the first wave comes on the battle's first tick.
-    BattleFixture late;
-    late.world.clock().Advance(45 * kTicksPerSecond);
-    late.StartCampaign(6);
-    late.Steps(1);
-    EXPECT_EQ(late.ui->enemies.size(), 2u);
+TEST(CanvasUIWaves, ALevelPlayedAfterAnotherWaitsForItsOwnFirstWave) {
+    BattleFixture f;
+    f.StartCampaign(0);
+    f.Steps(31 * kStepsPerSecond);
+    ASSERT_EQ(f.ui->waveCount, 1.0f);
+    f.ui->StopBattle();
+    f.world.clock().Advance(40 * kTicksPerSecond);  // longer than the gap between waves
+    f.StartCampaign(0);
+    f.Steps(30 * kStepsPerSecond);
+    EXPECT_EQ(f.ui->waveCount, 0.0f);
+    f.Steps(1);
+    EXPECT_EQ(f.ui->waveCount, 1.0f);
 }
 
 TEST(CanvasUIWaves, NoWaveWhileTimeIsStoppedAndTheDueOneComesAfter) {

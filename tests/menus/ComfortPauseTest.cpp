@@ -5,7 +5,12 @@
 
 #include <optional>
 
+#include "battle/CubeSCreateWarrior.h"
 #include "cannons/Cannon.h"
+#include "units/EnemyS.h"
+#include "units/EnergyBar.h"
+#include "units/MushroomS.h"
+#include "units/Warrior.h"
 #include "menus/GiftPanelCode.h"
 #include "menus/PauseMenu.h"
 #include "platform/PointerRouter.h"
@@ -31,6 +36,11 @@ struct PauseScene : SceneFixture {
         return world->GetPointerRouter().HitTest({centre.x, centre.y});
     }
     [[nodiscard]] float Scale() { return world->GetTime().GetScale(); }
+    Warrior& Place(const Ref<Button>& shopButton, int column) {
+        Click(shopButton);
+        Tap(ScreenPoint(ui->allCubes3[static_cast<std::size_t>(column)]->GetTransform().GetPosition()));
+        return *ui->warriors.back();
+    }
 };
 
 TEST(PauseMenu, OnlyARunningBattleNeitherWonNorLostPauses) {
@@ -124,6 +134,74 @@ TEST(PauseMenu, ABattleStartedUnderAPauseEndsIt) {
     EXPECT_FALSE(f.pause.IsPaused());
     EXPECT_FALSE(f.pause.pnlPause->IsActive());
     EXPECT_EQ(f.Scale(), 1.0f);
+}
+
+TEST(PauseMenu, AMinuteOfPauseCostsNothingAndNothingFallsDueAfterIt) {
+    PauseScene f;
+    CanvasUI::activeLevel = 24;  // every defender in the shop, the first wave after 30 s
+    f.Start(EWarType::Campaing);
+    f.ui->countMushroom = 1000;
+    f.world.Seconds(1.0);
+    Warrior& worker = f.Place(f.ui->btIndianGirl, 0);  // its mushroom is due at 31 s
+    const Ref<Warrior> barrel(f.Place(f.ui->btBarrel, 4));
+    f.world.Seconds(26.5);
+    barrel->fireEffect->SetActive(true);  // lit: it explodes 3 s after its next step
+    f.world.Seconds(0.5);
+    EnemyS& enemy = f.world->Copy(*f.ui->creatureSlug);
+    enemy.GetTransform().SetPosition(f.ui->cubeSCreateWarriors[0]->GetTransform().GetPosition());
+    f.world.Steps(1);
+    enemy.Damage(10.0f, EDamageType::Paw);  // its bar shows for 3 s from its next step
+    f.world.Steps(1);
+    ASSERT_TRUE(enemy.simpleBarEnergy->GetObject().IsActive());
+
+    f.Press(Key::Pause);
+    EXPECT_TRUE(f.world->GetPlayClock().IsHeld());
+    EXPECT_TRUE(f.world->GetAudio().IsPaused());
+    f.world.Seconds(60.0);
+    f.Click(f.pause.btResume);
+    EXPECT_FALSE(f.world->GetAudio().IsPaused());
+    f.world.Steps(1);
+    // Each was due during the minute on the wall clock; none is on the play clock.
+    EXPECT_FALSE(worker.mushroomS->GetObject().IsActive());
+    EXPECT_TRUE(barrel);
+    EXPECT_TRUE(enemy.simpleBarEnergy->GetObject().IsActive());
+    EXPECT_EQ(f.ui->waveCount, 0.0f);
+
+    f.world.Seconds(3.0);
+    EXPECT_TRUE(worker.mushroomS->GetObject().IsActive());
+    EXPECT_FALSE(barrel);  // exploded
+    EXPECT_FALSE(enemy.simpleBarEnergy->GetObject().IsActive());
+    EXPECT_EQ(f.ui->waveCount, 1.0f);
+}
+
+TEST(PauseMenu, LosingTheFocusPausesARunningBattleAndGettingItBackLeavesThePause) {
+    PauseScene f;
+    f.world->RunEventFrame([&] { f.world->QueueFocus(false); });
+    EXPECT_FALSE(f.pause.IsPaused());  // the menus have nothing to hold
+
+    f.Start(EWarType::Battle);
+    f.world->RunEventFrame([&] { f.world->QueueFocus(false); });
+    EXPECT_TRUE(f.pause.IsPaused());
+    f.world->RunEventFrame([&] { f.world->QueueFocus(true); });
+    EXPECT_TRUE(f.pause.IsPaused());
+    EXPECT_TRUE(f.pause.pnlPause->IsActive());
+}
+
+TEST(PauseMenu, EscapePausesAndResumesARunningBattleAndIsTheBackKeyElsewhere) {
+    PauseScene f;
+    f.Start(EWarType::Campaing);
+    f.Press(Key::Escape);
+    EXPECT_TRUE(f.pause.IsPaused());
+    f.Press(Key::Escape);
+    EXPECT_FALSE(f.pause.IsPaused());
+
+    // Over an open box it is the back key: the box closes at the next step.
+    f.Click(f.ui->btHomeGame);
+    f.Press(Key::Escape);
+    EXPECT_FALSE(f.pause.IsPaused());
+    f.world.Steps(1);
+    EXPECT_FALSE(f.ui->pnlMessage->GetObject().IsActive());
+    EXPECT_FALSE(f.world.application().IsQuitRequested());
 }
 
 }  // namespace

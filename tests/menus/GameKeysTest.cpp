@@ -22,7 +22,8 @@ std::vector<int> RowsOfEachKey(std::span<const GameKey> table) {
     std::vector<int> rowsOf(kKeyCount, 0);
     for (const GameKey& row : table) {
         SCOPED_TRACE(std::string(row.label));
-        EXPECT_FALSE(row.label.empty());
+        // A key with no label is no desktop key: a script must be able to press it.
+        EXPECT_FALSE(row.label.empty() && row.scriptName.empty());
         EXPECT_FALSE(row.does.empty());
         EXPECT_LE(row.first, row.last);
         for (int key = static_cast<int>(row.first); key <= static_cast<int>(row.last); ++key) ++rowsOf.at(key);
@@ -77,14 +78,16 @@ TEST(GameKeys, AScriptNamesTheKeysItMayPress) {
     } cases[] = {
         {"back", Key::Back}, {"1", Key::Digit1}, {"5", Key::Digit5}, {"8", Key::Digit8}, {"P", Key::Pause},
         {"M", Key::Mute}, {"Enter", Key::Enter}, {"F11", Key::FullScreen}, {"Up", Key::Up}, {"Down", Key::Down},
-        {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Tap}, {"R", Key::Remove},
+        {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Tap}, {"R", Key::Remove}, {"escape", Key::Escape},
+        {"F", Key::DoubleSpeed},
         // Other spellings, other keys, and the controller's own names are not the keyboard's.
         {"Esc", std::nullopt}, {"p", std::nullopt}, {"enter", std::nullopt}, {"up", std::nullopt}, {"r", std::nullopt},
+        {"f", std::nullopt},
         {"0", std::nullopt}, {"9", std::nullopt}, {"12", std::nullopt}, {"", std::nullopt}, {"Q", std::nullopt},
         {"Up Down", std::nullopt}, {"a", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyFromScriptName(c.name), c.key) << '"' << c.name << '"';
-    EXPECT_EQ(ScriptKeyNames(), "back, 1 to 8, P, M, Enter, F11, Up, Down, Left, Right, Space, R");
+    EXPECT_EQ(ScriptKeyNames(), "back, 1 to 8, P, M, Enter, F11, Up, Down, Left, Right, Space, R, escape, F");
 }
 
 TEST(GameKeys, AScriptNamesTheControllersButtons) {
@@ -93,11 +96,11 @@ TEST(GameKeys, AScriptNamesTheControllersButtons) {
         std::optional<Key> key;
     } cases[] = {
         {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right}, {"a", Key::Tap},
-        {"b", Key::Back}, {"start", Key::Pause}, {"lb", Key::ShopPrevious}, {"rb", Key::ShopNext}, {"y", Key::Remove},
+        {"b", Key::Escape}, {"start", Key::Pause}, {"lb", Key::ShopPrevious}, {"rb", Key::ShopNext}, {"y", Key::Remove},
         {"A", std::nullopt}, {"x", std::nullopt}, {"Up", std::nullopt}, {"l", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyFromPadName(c.name), c.key) << '"' << c.name << '"';
-    EXPECT_EQ(ScriptPadNames(), "b, start, up, down, left, right, a, y, lb, rb");
+    EXPECT_EQ(ScriptPadNames(), "start, up, down, left, right, a, y, lb, rb, b");
 }
 
 // The first column of the README's table under that header, row by row.
@@ -125,7 +128,8 @@ std::vector<std::string> ReadmeColumn(const std::string& header) {
 TEST(GameKeys, TheReadmeListsTheKeysAsTheGameDoes) {
     for (const auto& [header, table] : {std::pair{"| key | does |", GameKeys()}, std::pair{"| controller | does |", PadButtons()}}) {
         std::vector<std::string> labels;
-        for (const GameKey& row : table) labels.emplace_back(row.label);
+        for (const GameKey& row : table)
+            if (!row.label.empty()) labels.emplace_back(row.label);  // the phone's back key is no desktop key
         EXPECT_EQ(ReadmeColumn(header), labels) << header;
     }
 }

@@ -44,7 +44,7 @@ TEST(PadInput, EveryButtonMapsToItsKeyOrToNone) {
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
         {SDL_CONTROLLER_BUTTON_A, Key::Tap},
-        {SDL_CONTROLLER_BUTTON_B, Key::Back},
+        {SDL_CONTROLLER_BUTTON_B, Key::Escape},  // as Esc: it pauses a running battle
         {SDL_CONTROLLER_BUTTON_Y, Key::Remove},
         {SDL_CONTROLLER_BUTTON_START, Key::Pause},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::ShopPrevious},

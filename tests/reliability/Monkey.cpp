@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kActionsRemembered = 16;  // shown with a broken rule
 constexpr int kDrainEverySteps = 1000;
+// The process may end at any step (killed, or a phone closing the app): the next start
+// reads what was saved. The second start of a game with ads is the loading panel's.
+constexpr double kEndChance = 1.0 / 25000;
 // How the monkey plays one battle, drawn when it begins. For its first steps (its
 // patience) it does not leave on purpose (the exit box, the back key with no box
 // open), so that waves come and battles are lost and won: an idle one places nothing
@@ -93,13 +96,14 @@ public:
         Observe();
         for (std::int64_t step = 0; step < options_.steps; ++step) {
             step_ = step;
-            if (game_.HasQuit()) {
+            const bool quit = game_.HasQuit();
+            if (quit || Chance(kEndChance)) {
                 game_.Restart();
                 ++report_.restarts;
                 callsSeen_ = 0;
                 pendingRewarded_ = pendingInterstitial_ = false;
                 pendingVideo_.clear();
-                Remember("restart after quit");
+                Remember(quit ? "restart after quit" : "restart after the process ended");
                 Observe();
             }
             Act();
@@ -414,7 +418,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) { return Monkey(options).Ru
 
 void PrintReport(const MonkeyReport& report, std::ostream& out) {
     out << "monkey: seed " << report.seed << ", " << report.steps << " steps (" << report.fixedSteps
-        << " fixed steps ran), " << report.restarts << " restarts after a quit, " << report.wins << " wins, "
+        << " fixed steps ran), " << report.restarts << " restarts (after a quit or the process's end), " << report.wins << " wins, "
         << report.losses << " losses, peak " << report.peakLiveObjects << " live objects\n";
     PrintTable(out, "steps per screen", report.screens);
     PrintTable(out, "steps per message kind", report.messages);

@@ -27,7 +27,7 @@ struct MonkeyReport {
     std::uint32_t seed = 0;
     std::int64_t steps = 0;        // frames run
     std::int64_t fixedSteps = 0;   // fixed steps among them (none at time scale 0)
-    std::int64_t restarts = 0;     // the back key quit the game and it was started again
+    std::int64_t restarts = 0;     // the game quit, or its process ended, and it was started again
     std::int64_t wins = 0;
     std::int64_t losses = 0;
     std::map<std::string, std::int64_t> screens;   // steps per screen on top

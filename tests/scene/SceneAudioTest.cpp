@@ -47,6 +47,10 @@ TEST(SceneAudio, EveryClipIsNamedAudibleAndOfItsLength) {
         EXPECT_LE(Seconds(*clip), c.maxSeconds);
         EXPECT_GT(Peak(*clip), 8000) << "clearly audible";
         EXPECT_EQ(GetSceneSound(c.sound), clip) << "made once, then shared";
+        // Every effect sounds on a few voices at most; a loop plays on its one source.
+        const bool loop = c.minSeconds >= 10.0;
+        EXPECT_EQ(clip->maxVoices > 0, !loop);
+        EXPECT_LE(clip->maxVoices, 3);
     }
     // Three different tunes, not one loop under three names.
     const auto main = GetSceneSound(SceneSound::MusicMain);

@@ -9,6 +9,7 @@
 #include "battle/CubeS.h"
 #include "battle/UnitCatalogue.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/PointerRouter.h"
 #include "scene/SceneFixture.h"
 #include "units/EnemyS.h"
@@ -117,6 +118,36 @@ TEST(SceneBattleScreen, AWaitingMushroomIsCollectedByATapWhereItIsDrawn) {
     ASSERT_TRUE(ui.lblMushAddCount);
     EXPECT_TRUE(ui.lblMushAddCount->GetObject().IsActiveInTree());
     EXPECT_EQ(ui.lblMushAddCount->text, "+90");
+}
+
+TEST(SceneBattleScreen, AWaitingMushroomNeverCoversTheCentreOfAnotherCell) {
+    // A tap on a cell's centre places there, whatever mushroom waits nearby.
+    SceneFixture f;
+    CanvasUI& ui = *f.ui;
+    CanvasUI::activeLevel = 24;  // all five rows open
+    f.Start(EWarType::Campaing);
+    ui.countMushroom = 100000;
+    for (int row = 0; row < CanvasUI::kLaneRowCount; ++row)
+        for (int column = 0; column < 9; column += 2)
+            f.Tap(f.ScreenPoint((*ui.GetLaneRows()[row])[column]->GetTransform().GetPosition()));
+    f.world.Seconds(30.2);
+    int shown = 0;
+    for (const Ref<Warrior>& worker : ui.warriors) shown += worker->mushroomS->GetObject().IsActiveInTree() ? 1 : 0;
+    ASSERT_EQ(shown, 25);
+
+    for (const CanvasUI::LaneRow* row : ui.GetLaneRows())
+        for (const Ref<SceneObject>& object : *row) {
+            const CubeS* cell = object->Get<CubeS>();
+            if (!cell) continue;
+            const Camera& camera = *f.world->GetMainCamera();
+            const Vector3 centre = cell->GetTransform().GetPosition();
+            const Vector3 screen = camera.WorldToScreen(centre);
+            const std::optional<RaycastHit> hit = f.world->Raycast(camera.ScreenRay({screen.x, screen.y}));
+            ASSERT_TRUE(hit);
+            const bool ownMushroom = cell->Warrior_ && hit->object == &cell->Warrior_->mushroomS->GetObject();
+            EXPECT_TRUE(hit->object == &cell->GetObject() || ownMushroom)
+                << object->GetName() << " is covered by " << hit->object->GetParent()->GetName();
+        }
 }
 
 }  // namespace

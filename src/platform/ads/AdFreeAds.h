@@ -31,6 +31,7 @@ public:
 
     [[nodiscard]] DisplayAdNetwork& GetDisplayAds() override;
     [[nodiscard]] VideoAdNetwork& GetVideoAds() override;
+    [[nodiscard]] bool ShowsAds() const noexcept override { return false; }
 
     // The calls since the last take, in order (none unless kept).
     std::vector<std::string> TakeCalls();

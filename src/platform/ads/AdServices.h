@@ -14,6 +14,8 @@ public:
     virtual ~AdServices() = default;
     [[nodiscard]] virtual DisplayAdNetwork& GetDisplayAds() = 0;
     [[nodiscard]] virtual VideoAdNetwork& GetVideoAds() = 0;
+    // False for services that never show an ad, so the game waits for none to load.
+    [[nodiscard]] virtual bool ShowsAds() const noexcept { return true; }
 };
 
 }  // namespace sg

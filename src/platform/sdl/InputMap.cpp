@@ -12,8 +12,8 @@ struct KeyEntry {
     Key key;
 };
 
-constexpr std::array<KeyEntry, 21> kKeys{{
-    {SDLK_ESCAPE, Key::Back},     // the desktop's back key
+constexpr std::array<KeyEntry, 22> kKeys{{
+    {SDLK_ESCAPE, Key::Escape},   // the desktop's back key, which pauses a running battle
     {SDLK_AC_BACK, Key::Back},    // Android's back key
     {SDLK_1, Key::Digit1},        // the digits 1..8
     {SDLK_2, Key::Digit2},
@@ -25,6 +25,7 @@ constexpr std::array<KeyEntry, 21> kKeys{{
     {SDLK_8, Key::Digit8},
     {SDLK_p, Key::Pause},
     {SDLK_m, Key::Mute},
+    {SDLK_f, Key::DoubleSpeed},
     {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},
     {SDLK_UP, Key::Up},           // the arrows: the cursor and the focus
@@ -49,6 +50,39 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     for (const KeyEntry& entry : kKeys)
         if (entry.code == code) return entry.key;
     return std::nullopt;
+}
+
+std::optional<bool> MapFocus(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: return false;
+        case SDL_APP_DIDENTERFOREGROUND: return true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: return false;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: return true;
+                default: return std::nullopt;
+            }
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::optional<Vector2>> MapPointerPosition(const SDL_Event& event) {
+    using Position = std::optional<Vector2>;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return Position(MousePoint(event.motion.x, event.motion.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION: return Position(FingerPoint(event.tfinger));
+        case SDL_FINGERUP: return Position();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) return Position();
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 std::optional<PointerEvent> MapPointer(const SDL_Event& event, PointerState& state) {

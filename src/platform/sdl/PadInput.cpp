@@ -22,7 +22,7 @@ constexpr std::array<PadEntry, 10> kPadButtons{{
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
     {SDL_CONTROLLER_BUTTON_A, Key::Tap},               // the bottom face button taps
-    {SDL_CONTROLLER_BUTTON_B, Key::Back},              // the right one is the back key, as Escape
+    {SDL_CONTROLLER_BUTTON_B, Key::Escape},            // the right one is Escape: it pauses a battle
     {SDL_CONTROLLER_BUTTON_Y, Key::Remove},            // the top one: the REMOVE tool
     {SDL_CONTROLLER_BUTTON_START, Key::Pause},
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::ShopPrevious},

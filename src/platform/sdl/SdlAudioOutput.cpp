@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The SDL2_mixer output: clips are converted once to the device's format and played
 // as chunks; channels are handed out per source and reused when a source goes.
+//
+// The mixer adds the channels in 16 bits and clips whatever passes full scale, so the
+// channels are mixed 12 dB down and the limiter, after the mix, brings the level back:
+// only a mix four times over full scale would clip before the limiter sees it.
 #include "platform/sdl/SdlAudioOutput.h"
 
 #include <algorithm>
@@ -9,6 +13,8 @@
 
 #include <SDL.h>
 
+#include "platform/VoiceLimit.h"
+
 namespace sg {
 namespace {
 
@@ -16,6 +22,8 @@ constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kChunkBytes = 1024;      // mixer buffer: about 6 ms at 44.1 kHz stereo
 constexpr int kChannelsPerGrowth = 8;  // channels are added in steps as sources appear
+constexpr int kHeadroomShift = 2;      // the mix runs at a quarter of the volumes ...
+constexpr float kMakeUp = 4.0f;        // ... and is brought back up before the limiter
 
 }  // namespace
 
@@ -31,12 +39,16 @@ SdlAudioOutput::SdlAudioOutput() {
     }
     open_ = true;
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    Mix_MasterVolume(MIX_MAX_VOLUME >> kHeadroomShift);
+    limiter_ = std::make_unique<AudioLimiter>(deviceRate_);
+    Mix_SetPostMix(&SdlAudioOutput::LimitMix, this);
     allocatedChannels_ = Mix_AllocateChannels(0);
     for (int channel = allocatedChannels_ - 1; channel >= 0; --channel) freeChannels_.push_back(channel);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [clip, chunk] : chunks_) FreeChunk(chunk);
         Mix_CloseAudio();
@@ -108,14 +120,44 @@ void SdlAudioOutput::ApplyVolume(const Voice& voice) const {
 void SdlAudioOutput::Play(const AudioSource& source, const AudioClip& clip) {
     if (!open_) return;
     Mix_Chunk* chunk = GetChunk(clip);
+    MakeRoomFor(source, clip);
     Voice* voice = GetVoice(source);
     if (!voice) return;
     Mix_HaltChannel(voice->channel);  // Play restarts from the beginning
     if (!chunk) return;
+    voice->clip = &clip;
+    voice->startedAt = ++voicesStarted_;
     voice->volume = std::clamp(source.volume, 0.0f, 1.0f);
     voice->category = source.category;
     ApplyVolume(*voice);
     Mix_PlayChannel(voice->channel, chunk, source.loop ? -1 : 0);
+}
+
+void SdlAudioOutput::MakeRoomFor(const AudioSource& source, const AudioClip& clip) {
+    if (clip.maxVoices <= 0) return;
+    std::vector<SoundingVoice> sounding;
+    std::vector<const AudioSource*> owners;
+    for (const auto& [owner, voice] : voices_) {
+        // The source's own voice restarts anyway; a finished one sounds no more.
+        if (owner == &source || !voice.clip || !Mix_Playing(voice.channel)) continue;
+        sounding.push_back({voice.clip, voice.startedAt});
+        owners.push_back(owner);
+    }
+    if (const std::optional<std::size_t> givesWay = VoiceToGiveWay(sounding, &clip, clip.maxVoices))
+        Release(*owners[*givesWay]);
+}
+
+void SdlAudioOutput::LimitMix(void* output, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioOutput*>(output);
+    if (self.deviceFormat_ != AUDIO_S16SYS || self.deviceChannels_ <= 0) return;
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(Sint16);
+    thread_local std::vector<float> mix;
+    mix.resize(count);
+    for (std::size_t i = 0; i < count; ++i) mix[i] = static_cast<float>(samples[i]) * (kMakeUp / 32768.0f);
+    self.limiter_->Process(mix.data(), count / static_cast<std::size_t>(self.deviceChannels_), self.deviceChannels_);
+    for (std::size_t i = 0; i < count; ++i)
+        samples[i] = static_cast<Sint16>(std::clamp(std::lround(mix[i] * 32767.0f), -32768L, 32767L));
 }
 
 // A stopped source may be destroyed without a Forget, so it gives its channel back now.
@@ -125,6 +167,15 @@ void SdlAudioOutput::Stop(const AudioSource& source) {
 
 void SdlAudioOutput::Forget(const AudioSource& source) {
     if (open_) Release(source);
+}
+
+void SdlAudioOutput::SetPaused(bool paused) {
+    AudioOutput::SetPaused(paused);
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void SdlAudioOutput::SetMuted(bool muted) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Audio through SDL2_mixer: every source plays on a channel of its own.
+// Audio through SDL2_mixer: every source plays on a channel of its own; the mix goes
+// through a limiter, and each clip sounds on at most its own number of voices.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/Audio.h"
+#include "platform/AudioLimiter.h"
 
 namespace sg {
 
@@ -26,6 +29,7 @@ public:
     void Forget(const AudioSource& source) override;
     void SetMuted(bool muted) override;
     void SetVolume(AudioCategory category, float volume) override;
+    void SetPaused(bool paused) override;
 
     [[nodiscard]] bool IsOpen() const noexcept { return open_; }
     [[nodiscard]] const std::string& GetProblem() const noexcept { return problem_; }
@@ -48,6 +52,8 @@ private:
         int channel = -1;
         float volume = 1.0f;
         AudioCategory category = AudioCategory::Effect;
+        const AudioClip* clip = nullptr;  // what it was started with
+        std::uint64_t startedAt = 0;
     };
 
     Mix_Chunk* GetChunk(const AudioClip& clip);
@@ -55,6 +61,8 @@ private:
     void Release(const AudioSource& source);
     void ApplyVolume(const Voice& voice) const;
     void FreeChunk(Chunk& chunk);
+    void MakeRoomFor(const AudioSource& source, const AudioClip& clip);  // the clip's voice limit
+    static void LimitMix(void* output, Uint8* stream, int bytes);         // the mixer's thread
 
     bool open_ = false;
     bool subsystemUp_ = false;
@@ -66,6 +74,8 @@ private:
     std::unordered_map<const AudioClip*, Chunk> chunks_;
     std::unordered_map<const AudioSource*, Voice> voices_;
     std::vector<int> freeChannels_;
+    std::uint64_t voicesStarted_ = 0;
+    std::unique_ptr<AudioLimiter> limiter_;  // touched by the mixer's thread alone once open
 };
 
 }  // namespace sg

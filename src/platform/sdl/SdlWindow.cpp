@@ -146,6 +146,10 @@ bool SdlWindow::PumpEvents(World& world) {
             open = false;
             continue;
         }
+        if (const std::optional<bool> focus = MapFocus(event)) {
+            world.QueueFocus(*focus);
+            continue;
+        }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             texturesLost_ = true;
             continue;
@@ -166,6 +170,7 @@ bool SdlWindow::PumpEvents(World& world) {
             if (key && (!event.key.repeat || IsArrowKey(*key))) world.QueueKey(*key);
             continue;
         }
+        if (const auto position = MapPointerPosition(event)) world.GetInput().SetPointerPosition(*position);
         if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
     }
     pads_.Repeat(now, padKeys);
