@@ -50,4 +50,4 @@ configure_file(cmake/AppIcon.h.in "${PROJECT_BINARY_DIR}/generated/AppIcon.h" @O
 configure_file(data/shroomguard.svg "${SG_WEB_BUNDLE_DIR}/icon.svg" COPYONLY)
 
 # The page itself; the script beside it is what the link writes.
-configure_file(src/platform/web/index.html "${SG_WEB_BUNDLE_DIR}/index.html" COPYONLY)
+configure_file(data/web/index.html "${SG_WEB_BUNDLE_DIR}/index.html" COPYONLY)

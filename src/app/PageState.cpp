@@ -85,6 +85,7 @@ nlohmann::ordered_json DescribeForPage(GameSession& session) {
     return {{"warType", std::string(ToString(ui.warType))},
             {"activeLevel", CanvasUI::activeLevel},
             {"countMushroom", ui.countMushroom},
+            {"playClockHeld", world.GetPlayClock().IsHeld()},
             {"active", active},
             {"warriors", warriors},
             {"gameData", {{"highestFinishedLevel", ui.gameData.highestFinishedLevel}, {"dicLevelInfo", stars}}},

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/console.h>
+#include <emscripten/html5.h>
 
 #include "app/GameSession.h"
 #include "app/PlayAds.h"
@@ -76,6 +76,16 @@ void RunBrowserFrame() {
     if (game->session->HasQuit()) EndGame();
 }
 
+// A hidden page gets no animation frames until it is shown again, and a frame only then
+// would count the whole absence as play: the focus loss is played at once, so the pause
+// holds the play clock from the moment the page went away.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (!game || !event->hidden) return EM_FALSE;
+    game->session->GetWorld().QueueFocus(false);
+    RunBrowserFrame();
+    return EM_FALSE;
+}
+
 void ShowOnPage(const std::string& text) {
     emscripten_console_error(text.c_str());
     // clang-format off
@@ -117,6 +127,7 @@ void StartGame(StorageOutcome storage) {
 
     game->frame = std::make_unique<PlayFrame>(*game->window, *game->renderer, *game->session, game->clock,
                                               [] { return game->application.GetNotice(); });
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     emscripten_set_main_loop(RunBrowserFrame, 0, 0);  // on the page's animation frames
 }
 

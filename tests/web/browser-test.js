@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Plays the browser build in headless Chromium as a player would: the main screen is
 // drawn and letterboxed, SHARE copies the link, MORE GAMES and RATE open new tabs, the
-// shop is opened, CAMPAIGN and level 1 start a battle, a finger places a worker; then
+// shop is opened, CAMPAIGN and level 1 start a battle, a finger places a worker, a hidden
+// page pauses the battle at once; then
 // the page is reloaded and what was saved before is still there; a second tab does not
 // start a second game on the same saves; the back key ends the game.
 //   node browser-test.js BUNDLE OUT   BUNDLE: the page's folder (build/web);
@@ -171,6 +172,23 @@ async function run(bundle, out) {
           "one tap places one worker and pays for it (" + battle.countMushroom + " -> " + settled.countMushroom +
           " mushrooms)");
     await expectDrawn(page, path.join(out, "battle.png"), "the battle");
+
+    // The page hidden (another tab, a minimised browser) gets no more animation frames:
+    // the battle must pause at that moment, not when the page comes back.
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      for (const name of ["hidden", "visibilityState"]) delete document[name];
+      if (hidden) {
+        Object.defineProperty(document, "hidden", { value: true, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      }
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    check(!settled.playClockHeld, "the battle's play clock runs");
+    await setHidden(true);
+    check((await readState(page)).playClockHeld, "a hidden page pauses the battle at once (the play clock is held)");
+    await setHidden(false);
+    await clickButton(page, "btResume");
+    await waitForState(page, (s) => !s.playClockHeld, "RESUME goes on with the battle");
 
     await waitForState(page, (s) => !s.saving, "the saves reach the browser's storage");
     await page.reload({ waitUntil: "load" });

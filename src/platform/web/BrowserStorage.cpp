@@ -60,7 +60,7 @@ EM_JS(void, sg_mount_and_read, (const char* folderText, int lockWaitMs), {
         read();
         return;
     }
-    navigator.locks.request("shroomguard:" + folder, { signal: AbortSignal.timeout(lockWaitMs) }, () => {
+    navigator.locks.request("saves:" + folder, { signal: AbortSignal.timeout(lockWaitMs) }, () => {
         read();
         return new Promise(() => {});  // held until the page goes
     }).catch((error) => {
