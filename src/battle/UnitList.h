@@ -46,6 +46,7 @@ public:
     [[nodiscard]] const_iterator end() const noexcept { return refs_.end(); }
     [[nodiscard]] const Ref<Unit>& operator[](std::size_t index) const { return refs_[index]; }
     [[nodiscard]] const Ref<Unit>& at(std::size_t index) const { return refs_.at(index); }
+    [[nodiscard]] const Ref<Unit>& back() const { return refs_.back(); }
 
     void push_back(const Ref<Unit>& ref) { Append(ref); }
     template <class... Args>
