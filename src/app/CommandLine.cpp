@@ -20,7 +20,8 @@ const char* Usage() {
            "       shroomguard sim --level N|--all [--runs K]   let the bot play campaign levels\n"
            "       shroomguard --help | --version\n"
            "options: --data-dir DIR, --seed N, --verbose,\n"
-           "         --screenshot FILE.png [--frames N] [--script FILE]   (play: capture the window)\n";
+           "         --screenshot FILE.png [--frames N] [--script FILE]   (play: capture the window)\n"
+           "         --renderer auto|software|accelerated   (play: which renderer draws; --verbose says which)\n";
 }
 
 namespace {
@@ -35,7 +36,7 @@ bool ParseInt(std::string_view text, Int& out) {
 
 bool IsValueOption(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--screenshot" || name == "--frames" ||
-           name == "--script" || name == "--level" || name == "--runs";
+           name == "--script" || name == "--level" || name == "--runs" || name == "--renderer";
 }
 
 }  // namespace
@@ -84,6 +85,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "option --level needs a level number from 1 to " + std::to_string(layout::kCampaignLevels) +
                                           ", not " + CiteInput(*value)};
             command.level = level;
+        } else if (name == "--renderer") {
+            command.renderer = ParseRendererChoice(*value);
+            if (!command.renderer) return {std::nullopt, "option --renderer needs auto, software or accelerated, not " + CiteInput(*value)};
         } else if (name == "--runs") {
             if (!ParseInt(*value, command.runs) || command.runs < 1) return {std::nullopt, "option --runs needs a positive number, not " + CiteInput(*value)};
         }
@@ -125,6 +129,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (command.kind != CommandKind::Play && (command.screenshot || command.script))
         return {std::nullopt, "option --screenshot is for playing in a window, not for " + verb};
+    if (command.kind != CommandKind::Play && command.renderer)
+        return {std::nullopt, "option --renderer is for playing in a window, not for " + verb};
     return {command, {}};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The play frame: events, the world's frame of real time, the quit check, the picture.
+// The play frame: events, the world's frame of real time, the quit check, the picture
+// when it changed.
 #include "app/PlayFrame.h"
 
 #include <utility>
@@ -24,12 +25,14 @@ PlayFrame::PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& se
 bool PlayFrame::Run() {
     World& world = session_.GetWorld();
     start_ = clock_.Now();
+    drew_ = false;
     if (!window_.PumpEvents(world)) return false;
     if (window_.TakeTexturesLost()) renderer_.OnTexturesLost();
+    if (window_.TakeRedrawNeeded()) renderer_.Invalidate();
     world.RunFrame(start_.ticks - last_.ticks);
     last_ = start_;
     session_.NoteQuit();
-    renderer_.Draw(world, notice_());
+    drew_ = renderer_.Draw(world, notice_());
     return true;
 }
 

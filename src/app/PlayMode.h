@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/RendererChoice.h"
+
 namespace sg {
 
 struct PlayOptions {
@@ -16,6 +18,7 @@ struct PlayOptions {
     std::optional<std::string> screenshot;  // play `frames` frames, write the window as this PNG, exit
     int frames = 60;
     std::optional<std::string> script;  // with a screenshot: run this script in the window first
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 // Runs the window until the game quits or the window is closed; returns the exit code

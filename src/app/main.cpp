@@ -61,6 +61,7 @@ int RunPlayCommand(const sg::CommandLine& command) {
     options.screenshot = command.screenshot;
     options.frames = command.frames;
     options.script = command.script;
+    options.renderer = command.renderer.value_or(sg::RendererChoice::Automatic);
     return sg::RunPlay(options);
 #else
     (void)command;

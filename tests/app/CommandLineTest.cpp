@@ -38,6 +38,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"save", "import"}, "command save import needs exactly one FILE (or - for standard input)"},
         {{"script", "a.sgs", "--screenshot", "x.png"}, "option --screenshot is for playing in a window, not for script"},
         {{"--script", "a.sgs"}, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"},
+        {{"--renderer", "vulkan"}, "option --renderer needs auto, software or accelerated, not vulkan"},
+        {{"sim", "--all", "--renderer=software"}, "option --renderer is for playing in a window, not for sim"},
     };
     for (const auto& c : cases) {
         const ParseResult parsed = ParseCommandLine(c.arguments);
@@ -62,6 +64,13 @@ TEST(ScriptParser, TakesNumbersUpToTheRunnersRanges) {
     const ScriptParseResult parsed = ParseScript(script);
     ASSERT_FALSE(parsed.error) << *parsed.error;
     EXPECT_EQ(parsed.commands.size(), 5u);
+}
+
+TEST(CommandLine, TheRendererIsChosenByName) {
+    EXPECT_FALSE(ParseCommandLine({}).command->renderer);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "auto"}).command->renderer, RendererChoice::Automatic);
+    EXPECT_EQ(ParseCommandLine({"--renderer=software"}).command->renderer, RendererChoice::Software);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "accelerated", "--verbose"}).command->renderer, RendererChoice::Accelerated);
 }
 
 TEST(CommandLine, VersionTakesNothingMore) {
