@@ -3,6 +3,8 @@
 //  - BM_CampaignBattle: the whole battle of the campaign's longest level, as the sim's
 //    bot played it once (its taps are replayed, so only the game is timed): fixed
 //    steps per second and how many times faster than real time;
+//  - BM_CrowdedOpenBattle: the open mode for 30 minutes of game time with every one of
+//    the 45 cells held (a fallen defender is replaced within five seconds);
 //  - BM_FixedStep/C/D: one frame of one fixed step with C creatures fighting D
 //    defenders that neither side can kill, every shot and blow still dealt.
 // Run a release build: build/release/bench/BattleBench
@@ -21,6 +23,7 @@
 #include "app/Bot.h"
 #include "app/HeadlessGame.h"
 #include "battle/CanvasUI.h"
+#include "battle/CubeS.h"
 #include "battle/CubeSCreateWarrior.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
@@ -38,6 +41,9 @@ constexpr float kUnkillable = 1.0e9f;
 constexpr double kNoMoreWaves = 1.0e12;    // seconds: the wave clock never runs out
 constexpr int kWarmUpSteps = 500;          // creatures walk into the defenders' reach first
 constexpr int kRows = 5;
+constexpr int kColumns = 9;
+constexpr long kCrowdedSteps = 90000;      // 30 minutes of game time
+constexpr long kRefillSteps = 250;         // empty cells are filled again every 5 s
 
 // The game as scripts run it: recording backends, scripted ads, no files.
 class Game : public HeadlessGame {
@@ -139,6 +145,71 @@ void BM_CampaignBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Every cell of the field with the kind of its column (the spawn side's first) and
+// where a tap reaches it; the cells stay where they are, so this is worked out once.
+struct HeldCell {
+    const CubeS* cube;
+    Vector2 point;
+    Ref<Warrior> kind;
+};
+
+std::vector<HeldCell> CellsToHold(Game& game) {
+    CanvasUI& ui = game.GetCanvasUI();
+    const Ref<Warrior> byColumn[kColumns] = {ui.fence,        ui.fence,       ui.indianWarrior, ui.indianWarrior, ui.indianKnife,
+                                             ui.baddyRifle,   ui.indianArcher, ui.indianArcher, ui.indianGirl};
+    std::vector<HeldCell> cells;
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 1; row <= kRows; ++row) {
+            const SceneObject* cell = game.FindCell(row, column);
+            const CubeS* cube = cell ? cell->Get<CubeS>() : nullptr;
+            const std::optional<Vector2> point = game.CellPoint(row, column);
+            if (cube && point) cells.push_back({cube, *point, byColumn[column]});
+        }
+    return cells;
+}
+
+// A defender on every free cell, by taps.
+void HoldEveryCell(Game& game, const std::vector<HeldCell>& cells) {
+    CanvasUI& ui = game.GetCanvasUI();
+    for (const HeldCell& cell : cells) {
+        if (!cell.cube->IsFree()) continue;
+        game.EventFrame([&] {
+            ui.selectedWarrior = cell.kind;
+            ui.countMushroom = 1000000;
+        });
+        game.Tap(cell.point);
+    }
+}
+
+void BM_CrowdedOpenBattle(benchmark::State& state) {
+    double seconds = 0.0;
+    long steps = 0;
+    bool held = true;
+    for (auto _ : state) {
+        Game game;
+        game.EventFrame([&] {
+            CanvasUI::activeLevel = kLevels - 1;
+            game.GetCanvasUI().StartBattle(EWarType::Battle);
+        });
+        const std::vector<HeldCell> cells = CellsToHold(game);
+        const auto start = std::chrono::steady_clock::now();
+        for (long step = 0; step < kCrowdedSteps; ++step) {
+            if (step % kRefillSteps == 0) HoldEveryCell(game, cells);
+            game.Frame();
+            if (step % 1000 == 0) game.Drain();
+        }
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+        steps += game.GetWorld().GetTime().GetStepCount();
+        held = held && !game.GetCanvasUI().isLost;
+    }
+    state.counters["game_s"] = kCrowdedSteps * 0.02;
+    state.counters["x_realtime"] = static_cast<double>(steps) * 0.02 / seconds;
+    state.SetLabel(held ? "the field held" : "the battle was lost");
+}
+BENCHMARK(BM_CrowdedOpenBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The open mode with `defenders` placed by taps from the back of every lane and
 // `creatures` walking into them, nobody able to die and no wave to come.
 void FillField(Game& game, int creatures, int defenders) {
@@ -202,6 +273,7 @@ BENCHMARK(BM_FixedStep)
     ->Args({10, 45})
     ->Args({100, 45})
     ->Args({1000, 45})
+    ->Args({5000, 45})
     ->Args({100, 9})
     ->Args({1000, 9})
     ->Unit(benchmark::kMicrosecond)

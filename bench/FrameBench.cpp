@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Frame cost of the desktop renderer: CPU time to draw and present one frame with
 // SDL's software renderer, in a window on a display (a virtual one under xvfb-run).
+// The game draws a frame only when something on screen changed; here every one is.
 // Run a release build: xvfb-run -a build/release/bench/FrameBench
 #include <benchmark/benchmark.h>
 
 #ifdef SG_HAVE_SDL
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,12 +46,19 @@ struct Bench {
             return false;
         }
         std::string error;
-        window = SdlWindow::Open({.softwareRenderer = true, .vsync = false}, error);
+        window = SdlWindow::Open({.renderer = RendererChoice::Software, .vsync = false}, error);
         if (!window) {
             state.SkipWithError(error.c_str());
             return false;
         }
-#include "platform/sdl/FontFile.h"
+        std::string fontProblem;
+        const std::optional<std::string> fontFile = FindFontFile(fontProblem);
+        if (!fontFile) {
+            state.SkipWithError(fontProblem.c_str());
+            return false;
+        }
+        renderer = std::make_unique<SceneRenderer>(window->GetRenderer(), *fontFile, GetSceneFigureStyle());
+        game.Begin();
         return true;
     }
     ~Bench() {
@@ -168,13 +177,16 @@ constexpr int kWarmUpFrames = 60;  // still objects join the backdrop after half
 void DrawFrames(benchmark::State& state, Bench& bench, BattleMotion& motion) {
     World& world = bench.game.GetWorld();
     // What a player sees frame after frame: the backdrop of the still field is drawn.
+    // Every frame is drawn, changed or not: this is what one costs when it must be.
     for (int i = 0; i < kWarmUpFrames; ++i) {
         motion.Advance();
+        bench.renderer->Invalidate();
         bench.renderer->Draw(world, {});
         bench.window->Present();
     }
     for (auto _ : state) {
         motion.Advance();
+        bench.renderer->Invalidate();
         bench.renderer->Draw(world, {});
         bench.window->Present();
     }

@@ -7,7 +7,9 @@
 //    start-up pass, in this process, headless;
 //  - BM_BattlePeakMemory/windowed|headless: the peak resident memory of the game
 //    playing the campaign's last level with a full field, in a window (rendered every
-//    step) or as a headless script.
+//    step) or as a headless script;
+//  - BM_IdleLaunchScreenCpu: the CPU the game uses in its window while nothing happens
+//    on the launch screen (the main menu, its advertisement over it), in % of one core.
 // Run a release build: xvfb-run -a build/release/bench/ProcessBench (the build makes the
 // probe, bench/FirstFrameProbe.so, with it).
 #include <benchmark/benchmark.h>
@@ -20,12 +22,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,6 +207,61 @@ void BM_BattlePeakMemory(benchmark::State& state, bool windowed) {
 }
 BENCHMARK_CAPTURE(BM_BattlePeakMemory, windowed, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_BattlePeakMemory, headless, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The CPU time a process has used so far (user and system), in seconds; none once it
+// has gone.
+std::optional<double> CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold spaces; the fields after it are plain.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(line.substr(close + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;  // state .. cmajflt
+    double user = 0.0, system = 0.0;
+    if (!(fields >> user >> system)) return std::nullopt;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void BM_IdleLaunchScreenCpu(benchmark::State& state) {
+    constexpr auto kSettle = std::chrono::seconds(3);    // start-up and the first frames
+    constexpr auto kMeasured = std::chrono::seconds(10);
+    const fs::path game = BuildFolder() / "shroomguard";
+    if (!fs::exists(game)) {
+        state.SkipWithError(("no game binary at " + game.string()).c_str());
+        return;
+    }
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    double percent = 0.0;
+    for (auto _ : state) {
+        const ScratchFolder data("sg-bench");
+        Child child = Spawn({game.string(), "--data-dir", data.Path()}, {"SDL_AUDIODRIVER=dummy"});
+        if (!child.error.empty()) {
+            state.SkipWithError(child.error.c_str());
+            return;
+        }
+        std::this_thread::sleep_for(kSettle);
+        const std::optional<double> before = CpuSeconds(child.pid);
+        const double start = Monotonic();
+        std::this_thread::sleep_for(kMeasured);
+        const std::optional<double> after = CpuSeconds(child.pid);
+        const double wall = Monotonic() - start;
+        kill(child.pid, SIGTERM);
+        Reap(child.pid);
+        if (!before || !after) {
+            state.SkipWithError("the game ended before it was measured");
+            return;
+        }
+        state.SetIterationTime(wall);
+        percent = (*after - *before) / wall * 100.0;
+    }
+    state.counters["cpu_percent"] = percent;
+}
+BENCHMARK(BM_IdleLaunchScreenCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace sg

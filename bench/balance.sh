@@ -57,7 +57,7 @@ END {
         previous = mean
     }
     print ""
-    printf "%d runs in %.1f s\n", NR, seconds
+    printf "%d runs in %.1f s (goal <= 3 s on every core)\n", NR, seconds
     if (!notAllThree) { print "goal missed: every run reached three stars" > "/dev/stderr"; failed = 1 }
     if (seconds >= max_seconds) { printf "goal missed: the run took %.1f s, not under %d s\n", seconds, max_seconds > "/dev/stderr"; failed = 1 }
     exit failed

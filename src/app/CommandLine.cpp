@@ -23,7 +23,8 @@ const char* Usage() {
            "       shroomguard --help | --version\n"
            "options: --data-dir DIR, --seed N, --verbose,\n"
            "         --screenshot FILE.png [--frames N] [--script FILE]   (play: capture the window)\n"
-           "         --replay FILE   (play: watch a battle's replay in the window)\n";
+           "         --replay FILE   (play: watch a battle's replay in the window)\n"
+           "         --renderer auto|software|accelerated   (play: which renderer draws; --verbose says which)\n";
 }
 
 namespace {
@@ -38,7 +39,7 @@ bool ParseInt(std::string_view text, Int& out) {
 
 bool IsValueOption(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--screenshot" || name == "--frames" ||
-           name == "--script" || name == "--level" || name == "--runs" || name == "--replay";
+           name == "--script" || name == "--level" || name == "--runs" || name == "--replay" || name == "--renderer";
 }
 
 }  // namespace
@@ -97,6 +98,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "option --level needs a level number from 1 to " + std::to_string(layout::kCampaignLevels) +
                                           ", not " + CiteInput(*value)};
             command.level = level;
+        } else if (name == "--renderer") {
+            command.renderer = ParseRendererChoice(*value);
+            if (!command.renderer) return {std::nullopt, "option --renderer needs auto, software or accelerated, not " + CiteInput(*value)};
         } else if (name == "--runs") {
             if (!ParseInt(*value, command.runs) || command.runs < 1) return {std::nullopt, "option --runs needs a positive number, not " + CiteInput(*value)};
         }
@@ -149,6 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     const char* playOnly = command.screenshot ? "--screenshot" : command.script ? "--script" : command.replay ? "--replay" : nullptr;
     if (command.kind != CommandKind::Play && playOnly)
         return {std::nullopt, std::string("option ") + playOnly + " is for playing in a window, not for " + verb};
+    if (command.kind != CommandKind::Play && command.renderer)
+        return {std::nullopt, "option --renderer is for playing in a window, not for " + verb};
     if (command.kind != CommandKind::Replay && command.report)
         return {std::nullopt, "option --report is for the command replay, not for " + verb};
     return {command, {}};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RendererChoice.h"
+
 namespace sg {
 
 enum class CommandKind { Play, Script, SaveShow, SaveImport, Sim, Replay, Report, Help, Version };
@@ -21,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // play: write what the window shows and exit
     int frames = 60;
     std::optional<std::string> script;      // play with --screenshot: run this script first
+    std::optional<RendererChoice> renderer;  // play: --renderer auto|software|accelerated
     std::optional<std::string> replay;      // play: watch this replay in the window
     // replay
     bool report = false;       // add the battle's figures per lane

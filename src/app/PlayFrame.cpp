@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The play frame: events, the world's frame of real time, the quit check, the picture.
+// The play frame: events, the world's frame of real time, the quit check, the picture
+// when it changed.
 #include "app/PlayFrame.h"
 
 #include <utility>
@@ -31,8 +32,10 @@ bool PlayFrame::Run() {
     World& world = session_.GetWorld();
     World* overlay = overlay_ ? &overlay_->GetWorld() : nullptr;
     start_ = clock_.Sample();
+    drew_ = false;
     if (!window_.PumpEvents(world, overlay)) return false;
     if (window_.TakeTexturesLost()) renderer_.OnTexturesLost();
+    if (window_.TakeRedrawNeeded()) renderer_.Invalidate();
     world.RunFrame(start_.ticks - last_.ticks);
     last_ = start_;
     session_.NoteQuit();
@@ -40,7 +43,7 @@ bool PlayFrame::Run() {
         if (updateOverlay_) updateOverlay_();
         overlay_->Dispatch();
     }
-    renderer_.Draw(world, notice_(), overlay);
+    drew_ = renderer_.Draw(world, notice_(), overlay);
     return true;
 }
 

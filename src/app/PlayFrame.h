@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One frame of live play, the same in the desktop's loop and in the browser's: the
-// window's events in, a frame of real time, the picture drawn.
+// window's events in, a frame of real time, the picture drawn when anything on it
+// changed (a window with nothing new to show need not present, and may rest).
 #pragma once
 
 #include <functional>
@@ -26,9 +27,11 @@ public:
     // runs after each of the game's frames, and they are drawn over it.
     void SetOverlay(ScreenOverlay* overlay, std::function<void()> update);
 
-    // Runs one frame and draws it, without presenting it; false, with nothing run, once
-    // the window has been closed.
+    // Runs one frame and draws it if anything on screen changed, without presenting
+    // it; false, with nothing run, once the window has been closed.
     bool Run();
+    // Whether the last frame drew a new picture, to be presented.
+    [[nodiscard]] bool Drew() const noexcept { return drew_; }
     // When the last frame began, for pacing.
     [[nodiscard]] Timestamp GetStart() const noexcept { return start_; }
 
@@ -42,6 +45,7 @@ private:
     std::function<void()> updateOverlay_;
     Timestamp start_;
     Timestamp last_;
+    bool drew_ = false;
 };
 
 }  // namespace sg

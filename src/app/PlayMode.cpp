@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The play loop: events in, a frame of real time, the picture out.
+// The play loop: events in, a frame of real time, the picture out when it changed; a
+// window with nothing new to show rests until an event comes or the next look is due.
 #include "app/PlayMode.h"
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -37,6 +39,8 @@ namespace sg {
 namespace {
 
 constexpr const char* kGameName = "Shroomguard";  // the window's title
+// With nothing on screen changing, the game still looks at its timers this often.
+constexpr int kRestMilliseconds = 50;
 
 int SayNoDisplay(const std::string& why) {
     std::cerr << "shroomguard: cannot open a window: " << why
@@ -44,13 +48,22 @@ int SayNoDisplay(const std::string& why) {
     return 1;
 }
 
+struct FontLookup {
+    std::optional<std::string> file;
+    std::string problem;
+};
+
 // The window and what draws into it.
 struct Screen {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
 };
 
-bool SaveScreenshot(Screen& screen, const std::string& path) {
+// Writes what the window shows. A frame that changed nothing was not drawn, so the
+// picture is drawn anew for the capture.
+bool SaveScreenshot(Screen& screen, const World& world, std::string_view notice, const std::string& path) {
+    screen.renderer->Invalidate();
+    screen.renderer->Draw(world, notice);
     std::string error;
     if (screen.window->SavePng(path, error)) return true;
     std::cerr << "shroomguard: " << error << "\n";
@@ -86,13 +99,11 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     scriptOptions.files = &files;
     scriptOptions.afterFrame = [&screen](World& world) {
         screen.window->DiscardEvents();  // the script alone drives the game
-        screen.renderer->Draw(world, {});
-        screen.window->Present();
+        if (screen.renderer->Draw(world, {})) screen.window->Present();
     };
     ScriptRunner runner(std::move(scriptOptions), std::cout, std::cerr);
     if (const int code = runner.Run(parsed.commands); code != 0) return code;
-    screen.renderer->Draw(runner.GetSession().GetWorld(), {});
-    return SaveScreenshot(screen, *options.screenshot) ? 0 : 1;
+    return SaveScreenshot(screen, runner.GetSession().GetWorld(), {}, *options.screenshot) ? 0 : 1;
 }
 
 std::unique_ptr<ReplayViewer> OpenViewer(const replay::ReplayFile& replay, const Clock& wall, Log& log) {
@@ -152,6 +163,7 @@ int RunLive(const PlayOptions& options, Screen& screen) {
                                       options.seedGiven ? options.seed : SeedFromTime(), usedFiles, folder});
     World& world = session.GetWorld();
     application.SetLog(&world.GetLog());
+    world.GetLog().Info(screen.window->GetRendererNote());
     if (!audio.IsOpen()) world.GetLog().Info("SDL: " + audio.GetProblem() + "; the game runs silent");
     application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
     const std::unique_ptr<AdServices> ads = MakePlayAds(world, usedFiles, folder);
@@ -169,28 +181,33 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     WatchButton watch(overlay, [&watchAsked] { watchAsked = true; });
     play.SetOverlay(&overlay, [&] { watch.Update(session, recorder.GetLastBattle().has_value()); });
     for (int frame = 1;; ++frame) {
-        const Timestamp frameStart = steady.Now();
         if (viewer) {
-            if (!viewer->Run(*screen.window, *screen.renderer)) {
-                if (viewer->IsWindowClosed()) break;
-                viewer.reset();
+            const Timestamp frameStart = steady.Now();
+            if (viewer->Run(*screen.window, *screen.renderer)) {
+                screen.window->Present();
+                screen.window->WaitForRefresh(steady, frameStart);
                 continue;
             }
-        } else {
-            if (!play.Run()) break;
-            if (frame == framesToCapture) {
-                captured = true;
-                saved = SaveScreenshot(screen, *options.screenshot);
-                break;
-            }
+            if (viewer->IsWindowClosed()) break;
+            viewer.reset();
+            screen.renderer->Invalidate();  // the game's own picture again
+        }
+        if (!play.Run()) break;
+        if (frame == framesToCapture) {
+            captured = true;
+            saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
+            break;
         }
         if (std::exchange(watchAsked, false)) viewer = OpenViewer(*recorder.GetLastBattle(), steady, world.GetLog());
-        screen.window->Present();
+        if (play.Drew()) screen.window->Present();
         if (session.HasQuit()) break;
-        screen.window->WaitForRefresh(steady, frameStart);
+        if (play.Drew())
+            screen.window->WaitForRefresh(clock, play.GetStart());
+        else
+            screen.window->WaitForEvents(kRestMilliseconds);
     }
     // Closed or quit before the frames were played: capture what was shown last.
-    if (options.screenshot && !captured) saved = SaveScreenshot(screen, *options.screenshot);
+    if (options.screenshot && !captured) saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
 
     // The scene goes before the ad services it uses (they go when `ads` does); a battle
     // under way is kept as it stood.
@@ -208,14 +225,6 @@ int RunPlay(const PlayOptions& options) {
                      "are never touched\n";
         return 2;
     }
-    std::string fontProblem;
-    const std::optional<std::string> fontFile = FindFontFile(fontProblem);
-    if (!fontFile) {
-        // Every label and button would be blank: better not to start at all.
-        std::cerr << "shroomguard: no font to draw the game's text with: " << fontProblem
-                  << " (Debian's package fonts-dejavu-core has it)\n";
-        return 1;
-    }
     // A replay that cannot be watched is said before any window opens.
     std::unique_ptr<replay::ReplayPlayer> watched;
     if (options.replay) {
@@ -228,14 +237,32 @@ int RunPlay(const PlayOptions& options) {
         }
         watched = std::move(player).Value();
     }
-    if (const std::optional<std::string> missing = SdlWindow::FindMissingDisplay()) return SayNoDisplay(*missing);
+    // Fontconfig reads its configuration while SDL connects to the display: either would
+    // otherwise stand before the first frame on its own.
+    std::future<FontLookup> font = std::async(std::launch::async, [] {
+        FontLookup lookup;
+        lookup.file = FindFontFile(lookup.problem);
+        return lookup;
+    });
+    const std::optional<std::string> missing = SdlWindow::FindMissingDisplay();
+    std::string error;
+    const bool connected = !missing && SdlWindow::ConnectDisplay(error);
+    const FontLookup fontFile = font.get();
+    if (!fontFile.file) {
+        // Every label and button would be blank: better not to open a window at all.
+        ShutDownSdl();
+        std::cerr << "shroomguard: no font to draw the game's text with: " << fontFile.problem
+                  << " (Debian's package fonts-dejavu-core has it)\n";
+        return 1;
+    }
+    if (missing) return SayNoDisplay(*missing);
+    if (!connected) return SayNoDisplay(error);
 
     StartComposingSounds();  // while the window opens
     Screen screen;
-    std::string error;
-    screen.window = SdlWindow::Open({.title = kGameName}, error);
+    screen.window = SdlWindow::Open({.renderer = options.renderer, .title = kGameName}, error);
     if (!screen.window) return SayNoDisplay(error);
-    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile, GetSceneFigureStyle());
+    screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile.file, GetSceneFigureStyle());
 
     const int code = watched         ? RunWatch(std::move(watched), screen)
                      : options.script ? RunScriptInWindow(options, screen)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/RendererChoice.h"
+
 namespace sg {
 
 struct PlayOptions {
@@ -17,6 +19,7 @@ struct PlayOptions {
     int frames = 60;
     std::optional<std::string> script;  // with a screenshot: run this script in the window first
     std::optional<std::string> replay;  // watch this replay in the window
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 // Runs the window until the game quits or the window is closed; returns the exit code

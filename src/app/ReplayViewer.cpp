@@ -67,12 +67,15 @@ bool ReplayViewer::Run(SdlWindow& window, SceneRenderer& renderer) {
         return false;
     }
     if (window.TakeTexturesLost()) renderer.OnTexturesLost();
+    static_cast<void>(window.TakeRedrawNeeded());  // drawn anew every frame in any case
     controls_.Dispatch();
     if (closed_) return false;
     const Timestamp now = wall_.Now();
     pace_.Advance(now.ticks - last_.ticks);
     last_ = now;
     Refresh();
+    // A replay moves at its pace (and its clock shows): every frame is drawn and shown.
+    renderer.Invalidate();
     renderer.Draw(player_->GetGame().GetWorld(), {}, &controls_.GetWorld());
     return true;
 }

@@ -67,7 +67,7 @@ void EndGame() {
 
 void RunBrowserFrame() {
     if (!game->frame->Run()) return EndGame();
-    game->window->Present();
+    if (game->frame->Drew()) game->window->Present();
     if (!game->shownFirstFrame) {
         game->shownFirstFrame = true;
         // clang-format off

@@ -73,6 +73,7 @@ int RunPlayCommand(const sg::CommandLine& command) {
     options.frames = command.frames;
     options.script = command.script;
     options.replay = command.replay;
+    options.renderer = command.renderer.value_or(sg::RendererChoice::Automatic);
     return sg::RunPlay(options);
 #else
     (void)command;

@@ -27,6 +27,7 @@
 #include "battle/BattleMade.h"
 #include "battle/BattleTally.h"
 #include "battle/GameEnums.h"
+#include "battle/UnitList.h"
 #include "persistence/AdsData.h"
 #include "persistence/GameData.h"
 #include "platform/Audio.h"
@@ -126,8 +127,8 @@ public:
     std::vector<Ref<BtPage>> buttonPages;
     Ref<SimpleBarWave> simpleBarWave;
     std::vector<Ref<ButtonS>> buttons;  // shop decorations in the scene's order; locks go by index
-    std::vector<Ref<EnemyS>> enemies;   // every enemy of the battle, living or dying, in spawn order
-    std::vector<Ref<Warrior>> warriors; // every living defender on the field
+    UnitList<EnemyS> enemies;    // every enemy of the battle, living or dying, in spawn order
+    UnitList<Warrior> warriors;  // every living defender on the field
     Ref<Warrior> selectedWarrior;
     int countMushroom = 0;
     std::vector<Ref<ButtonS>> listButtonS;

@@ -3,9 +3,9 @@
 //
 // Every nearest search keeps a running minimum over the entries that pass its filter
 // and takes an entry only when it is strictly nearer than the minimum so far and
-// strictly within range, so among equals the earliest in the list wins.
+// strictly within range, so among equals the earliest in the list wins. The lane
+// queries walk only their lane (UnitList).
 #include <algorithm>
-#include <limits>
 
 #include "battle/CanvasUI.h"
 #include "platform/World.h"
@@ -15,30 +15,12 @@
 namespace sg {
 
 namespace {
-
-template <class Unit, class Filter>
-Ref<Unit> FindNearest(const std::vector<Ref<Unit>>& list, Vector3 from, std::optional<float> range, Filter&& passes) {
-    Ref<Unit> result;
-    float minimum = std::numeric_limits<float>::max();
-    for (const Ref<Unit>& entry : list) {
-        Unit* unit = entry.Get();
-        if (!unit || !passes(*unit)) continue;
-        const float distance = Distance(unit->GetTransform().GetPosition(), from);
-        if (distance < minimum) {
-            if (!range || distance < *range) result = entry;
-            minimum = distance;
-        }
-    }
-    return result;
-}
-
+constexpr auto kAnyPosition = [](Vector3) { return true; };
 }  // namespace
 
 Ref<EnemyS> CanvasUI::FindTargetEnemy(const SceneObject& currentObject, float targetDistance) const {
-    const Vector3 from = currentObject.GetTransform().GetPosition();
-    return FindNearest(enemies, from, targetDistance, [&](const EnemyS& enemy) {
-        return enemy.GetTransform().GetPosition().x == from.x && enemy.energy > 0.0f;
-    });
+    return enemies.FindNearestInLane(currentObject.GetTransform().GetPosition(), targetDistance, kAnyPosition,
+                                     [](const EnemyS& enemy) { return enemy.energy > 0.0f; });
 }
 
 std::vector<Ref<EnemyS>> CanvasUI::FindTargetEnemyList(const SceneObject& currentObject, float targetDistance) const {
@@ -53,26 +35,20 @@ std::vector<Ref<EnemyS>> CanvasUI::FindTargetEnemyList(const SceneObject& curren
 }
 
 Ref<Warrior> CanvasUI::FindTargetWarrior(const EnemyS& currentEnemy, float targetDistance) const {
-    const Vector3 from = currentEnemy.GetTransform().GetPosition();
-    return FindNearest(warriors, from, targetDistance,
-                       [&](const Warrior& warrior) { return warrior.GetTransform().GetPosition().x == from.x; });
+    return warriors.FindNearestInLane(currentEnemy.GetTransform().GetPosition(), targetDistance, kAnyPosition,
+                                      [](const Warrior&) { return true; });
 }
 
 Ref<Warrior> CanvasUI::FindTargetWarrior(const Warrior& currentWarrior, std::optional<EWarriorType> warriorType) const {
-    const Vector3 from = currentWarrior.GetTransform().GetPosition();
-    return FindNearest(warriors, from, std::nullopt, [&](const Warrior& warrior) {
-        if (warrior.GetTransform().GetPosition().x != from.x) return false;
-        return !warriorType || warrior.warriorType == *warriorType;
-    });
+    return warriors.FindNearestInLane(currentWarrior.GetTransform().GetPosition(), std::nullopt, kAnyPosition,
+                                      [&](const Warrior& warrior) { return !warriorType || warrior.warriorType == *warriorType; });
 }
 
 Ref<Warrior> CanvasUI::FindForwardBarrel(const Warrior& currentWarrior) const {
     const Vector3 from = currentWarrior.GetTransform().GetPosition();
-    return FindNearest(warriors, from, std::nullopt, [&](const Warrior& warrior) {
-        if (warrior.energy <= 0.0f || warrior.warriorType != EWarriorType::Barrel) return false;
-        const Vector3 position = warrior.GetTransform().GetPosition();
-        return position.x == from.x && position.z < from.z;
-    });
+    return warriors.FindNearestInLane(
+        from, std::nullopt, [&](Vector3 position) { return position.z < from.z; },
+        [](const Warrior& warrior) { return warrior.energy > 0.0f && warrior.warriorType == EWarriorType::Barrel; });
 }
 
 void CanvasUI::RemoveEnemy(const EnemyS& enemyS) {

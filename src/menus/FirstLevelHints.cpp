@@ -63,7 +63,9 @@ void FirstLevelHints::Refresh() {
 
 void FirstLevelHints::NoteProgress() {
     if (!canvasUI) return;
+    // Once a fighter has been placed the walk can tell nothing new.
     for (const Ref<Warrior>& warrior : canvasUI->warriors) {
+        if (hasPlacedFighter_) break;
         if (!warrior) continue;
         hasPlaced_ = true;
         if (warrior->warriorType != EWarriorType::Worker) hasPlacedFighter_ = true;

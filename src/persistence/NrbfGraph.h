@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <span>
+#include <string_view>
 #include <vector>
+
+#include "persistence/IdTable.h"
 
 namespace sg::nrbf {
 
@@ -92,9 +94,9 @@ struct MemberType {
 
 // What a class record says about its class; shared by the objects of ClassWithId records.
 struct ClassInfo {
-    std::string name;
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;  // for records without types, as the reader was told
+    std::string_view name;
+    std::uint32_t firstMember = 0;  // into Graph::memberNames and Graph::memberTypes
+    std::uint32_t memberCount = 0;
     bool isSystemClass = false;
     std::int32_t libraryId = 0;  // for classes of a library
 };
@@ -104,23 +106,39 @@ struct Object {
     Kind kind = Kind::Class;
     RecordType record = RecordType::ClassWithMembersAndTypes;  // the record that made it
     std::int32_t id = 0;
-    std::size_t classIndex = 0;  // into Graph::classes, for Class
-    std::string text;            // for String
-    std::vector<Value> values;   // members in the record's order, or array elements
+    std::uint32_t classIndex = 0;  // into Graph::classes, for Class
+    std::string_view text;         // for String
+    std::uint32_t firstValue = 0;  // into Graph::values: members in the record's order, or array elements
+    std::uint32_t valueCount = 0;
 };
 
+// Flat arrays, one of each kind for the whole message. The texts are views into the
+// message's bytes, which must outlive the graph.
 struct Graph {
     std::int32_t rootId = 0;
     std::vector<ClassInfo> classes;
-    std::vector<Object> objects;  // in the order of reading
-    std::unordered_map<std::int32_t, std::size_t> objectIndex;  // id -> place in objects
-    std::unordered_map<std::int32_t, std::string> libraries;    // id -> name
+    std::vector<std::string_view> memberNames;  // every class's, one class after another
+    std::vector<MemberType> memberTypes;        // for records without types, as the reader was told
+    std::vector<Object> objects;                // in the order of reading
+    std::vector<Value> values;
+    IdTable objectIndex;                        // id -> place in objects
+    IdTable libraryIndex;                       // id -> place in libraryNames
+    std::vector<std::string_view> libraryNames;
 
     [[nodiscard]] const Object* FindObject(std::int32_t id) const {
-        auto it = objectIndex.find(id);
-        return it == objectIndex.end() ? nullptr : &objects[it->second];
+        const std::uint32_t place = objectIndex.Find(id);
+        return place == IdTable::kAbsent ? nullptr : &objects[place];
     }
     [[nodiscard]] const ClassInfo& ClassOf(const Object& object) const { return classes[object.classIndex]; }
+    [[nodiscard]] std::span<const Value> ValuesOf(const Object& object) const {
+        return {values.data() + object.firstValue, object.valueCount};
+    }
+    [[nodiscard]] std::span<const std::string_view> MemberNamesOf(const ClassInfo& info) const {
+        return {memberNames.data() + info.firstMember, info.memberCount};
+    }
+    [[nodiscard]] std::span<const MemberType> MemberTypesOf(const ClassInfo& info) const {
+        return {memberTypes.data() + info.firstMember, info.memberCount};
+    }
 };
 
 }  // namespace sg::nrbf

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The MS-NRBF reader: one pass over the records with an explicit stack of objects
-// whose values are still to come, then a check of the references.
+// whose values are still to come, then a check of the references. What it reads goes
+// into the graph's flat arrays, texts stay views into the bytes, and a failure's reason
+// is put into words only when it happens.
 #include "persistence/NrbfReader.h"
 
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -20,8 +23,10 @@ constexpr std::int32_t kMajorVersion = 1;
 constexpr std::int32_t kMinorVersion = 0;
 // Objects written inside objects: the save records nest five deep; far deeper is hostile.
 constexpr std::size_t kMaxNesting = 100;
+// Up to this many members a class's names are checked for doubles pair by pair.
+constexpr std::size_t kFewMembers = 32;
 
-std::string Quote(const std::string& text) { return "\"" + CiteInput(text) + "\""; }
+std::string Quote(std::string_view text) { return "\"" + CiteInput(text) + "\""; }
 
 bool IsKnownPrimitive(std::uint8_t code) { return code >= 1 && code <= 18 && code != 4; }
 
@@ -60,7 +65,7 @@ private:
     // An object whose member values or array elements are still to be read.
     struct Frame {
         std::size_t objectIndex = 0;
-        std::size_t next = 0;           // the next value to read
+        std::size_t next = 0;           // the next value to read, counted within the object
         bool isArray = false;
         MemberType elementType;         // for arrays
         bool hasElementType = false;    // false: every element is a record
@@ -105,7 +110,7 @@ private:
         return true;
     }
     // A length-prefixed UTF-8 string: a 7-bit encoded length of at most five bytes.
-    bool ReadString(std::string& out, const char* what) {
+    bool ReadString(std::string_view& out, const char* what) {
         std::size_t at = offset_;
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -123,7 +128,7 @@ private:
             return Fail(std::string(what) + " of " + std::to_string(length) + " bytes runs past the end (" +
                         std::to_string(Left()) + " left)");
         }
-        out.assign(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
+        out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
         offset_ += length;
         return true;
     }
@@ -175,7 +180,7 @@ private:
                 return true;
             case PrimitiveType::Char: return ReadChar(out);
             case PrimitiveType::Decimal: {
-                std::string text;
+                std::string_view text;
                 return ReadString(text, "a decimal");
             }
             case PrimitiveType::Null:
@@ -239,35 +244,40 @@ private:
     bool ReadLibrary() {
         std::size_t at = offset_;
         std::int32_t id = 0;
-        std::string name;
+        std::string_view name;
         if (!ReadInt32(id, "a library id") || !ReadString(name, "a library name")) return false;
         failOffset_ = at;
-        if (!graph_.libraries.emplace(id, std::move(name)).second) return Fail("duplicate library id " + std::to_string(id));
+        if (!graph_.libraryIndex.Insert(id, static_cast<std::uint32_t>(graph_.libraryNames.size())))
+            return Fail("duplicate library id " + std::to_string(id));
+        graph_.libraryNames.push_back(name);
         return true;
     }
     bool CheckLibrary(std::int32_t id) {
-        if (graph_.libraries.contains(id)) return true;
+        if (graph_.libraryIndex.Contains(id)) return true;
         return Fail("library id " + std::to_string(id) + " is not defined before its use");
     }
 
     // Reads the next value of the object on top of the stack, or pops it when done.
     bool ReadNextValue() {
         Frame& frame = stack_.back();
-        Object& object = graph_.objects[frame.objectIndex];
-        if (frame.next == object.values.size()) {
+        const Object& object = graph_.objects[frame.objectIndex];
+        if (frame.next == object.valueCount) {
             stack_.pop_back();
             return true;
         }
-        const MemberType* type = nullptr;
+        MemberType type{};
+        bool hasType = false;
         if (frame.isArray) {
-            if (frame.hasElementType) type = &frame.elementType;
+            hasType = frame.hasElementType;
+            type = frame.elementType;
         } else {
-            type = &graph_.classes[object.classIndex].memberTypes[frame.next];
+            hasType = true;
+            type = graph_.memberTypes[graph_.classes[object.classIndex].firstMember + frame.next];
         }
-        if (type && type->type == BinaryType::Primitive) {
+        if (hasType && type.type == BinaryType::Primitive) {
             Value value;
-            if (!ReadRawPrimitive(type->primitive, value)) return false;
-            graph_.objects[frame.objectIndex].values[frame.next++] = value;
+            if (!ReadRawPrimitive(type.primitive, value)) return false;
+            SetSlot(frame.objectIndex, value);
             return true;
         }
         return ReadValueRecord(frame.objectIndex, frame.isArray);
@@ -282,7 +292,7 @@ private:
             if (!ReadByte(code, "a member value")) return false;
             auto type = static_cast<RecordType>(code);
             std::size_t slot = stack_.back().next;
-            std::size_t slots = graph_.objects[ownerIndex].values.size();
+            std::size_t slots = graph_.objects[ownerIndex].valueCount;
             switch (type) {
                 case RecordType::BinaryLibrary:
                     if (!ReadLibrary()) return false;
@@ -337,7 +347,7 @@ private:
     }
     void SetSlot(std::size_t ownerIndex, Value value) {
         Frame& frame = stack_.back();
-        graph_.objects[ownerIndex].values[frame.next++] = value;
+        graph_.values[graph_.objects[ownerIndex].firstValue + frame.next++] = value;
     }
 
     bool ReadObjectRecord(RecordType type) {
@@ -365,11 +375,13 @@ private:
             return Fail("object " + std::to_string(object.id) + " claims " + std::to_string(slots) +
                         " values, more than the file can hold");
         slotBudget_ -= slots;
-        if (!graph_.objectIndex.emplace(object.id, graph_.objects.size()).second)
+        if (!graph_.objectIndex.Insert(object.id, static_cast<std::uint32_t>(graph_.objects.size())))
             return Fail("duplicate object id " + std::to_string(object.id));
-        object.values.resize(slots);
+        object.firstValue = static_cast<std::uint32_t>(graph_.values.size());
+        object.valueCount = static_cast<std::uint32_t>(slots);
+        graph_.values.resize(graph_.values.size() + slots);
         frame.objectIndex = graph_.objects.size();
-        graph_.objects.push_back(std::move(object));
+        graph_.objects.push_back(object);
         if (slots == 0) return true;
         if (stack_.size() == kMaxNesting) return Fail("objects nested deeper than " + std::to_string(kMaxNesting));
         stack_.push_back(frame);
@@ -387,8 +399,8 @@ private:
             return Fail("object " + std::to_string(object.id) + " takes its class from " + std::to_string(metadataId) +
                         ", which is no class read before it");
         object.classIndex = metadata->classIndex;
-        std::size_t slots = graph_.classes[object.classIndex].memberNames.size();
-        return AddObject(std::move(object), slots, Frame{});
+        std::size_t slots = graph_.classes[object.classIndex].memberCount;
+        return AddObject(object, slots, Frame{});
     }
 
     bool ReadClass(RecordType type, bool isSystem, bool hasTypes) {
@@ -404,40 +416,55 @@ private:
         if (static_cast<std::size_t>(count) > Left())
             return Fail("class " + Quote(info.name) + " claims " + std::to_string(count) + " members, " +
                         std::to_string(Left()) + " bytes left");
-        info.memberNames.resize(static_cast<std::size_t>(count));
-        std::unordered_set<std::string> seen;
-        for (std::string& name : info.memberNames) {
+        info.firstMember = static_cast<std::uint32_t>(graph_.memberNames.size());
+        info.memberCount = static_cast<std::uint32_t>(count);
+        graph_.memberNames.resize(graph_.memberNames.size() + info.memberCount);
+        graph_.memberTypes.resize(graph_.memberNames.size());
+        const std::span<std::string_view> names(graph_.memberNames.data() + info.firstMember, info.memberCount);
+        seen_.clear();
+        for (std::size_t i = 0; i < names.size(); ++i) {
             std::size_t at = offset_;
-            if (!ReadString(name, "a member name")) return false;
+            if (!ReadString(names[i], "a member name")) return false;
             failOffset_ = at;
-            if (!seen.insert(name).second) return Fail("member " + Quote(name) + " twice in class " + Quote(info.name));
+            if (IsSeenBefore(names, i)) return Fail("member " + Quote(names[i]) + " twice in class " + Quote(info.name));
         }
         if (hasTypes) {
-            if (!ReadMemberTypes(info, static_cast<std::size_t>(count))) return false;
+            if (!ReadMemberTypes(info)) return false;
         } else {
             AssumeMemberTypes(info);
         }
         if (!isSystem) {
             if (!ReadInt32(info.libraryId, "a library id") || !CheckLibrary(info.libraryId)) return false;
         }
-        object.classIndex = graph_.classes.size();
-        graph_.classes.push_back(std::move(info));
-        return AddObject(std::move(object), static_cast<std::size_t>(count), Frame{});
+        object.classIndex = static_cast<std::uint32_t>(graph_.classes.size());
+        graph_.classes.push_back(info);
+        return AddObject(object, static_cast<std::size_t>(count), Frame{});
+    }
+    // Whether names[i] came before it in its class; a class of many members keeps a set.
+    bool IsSeenBefore(std::span<const std::string_view> names, std::size_t i) {
+        if (names.size() <= kFewMembers) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (names[j] == names[i]) return true;
+            return false;
+        }
+        return !seen_.insert(names[i]).second;
     }
 
-    bool ReadMemberTypes(ClassInfo& info, std::size_t count) {
-        info.memberTypes.resize(count);
-        for (MemberType& member : info.memberTypes)
+    bool ReadMemberTypes(const ClassInfo& info) {
+        const std::span<MemberType> types(graph_.memberTypes.data() + info.firstMember, info.memberCount);
+        for (MemberType& member : types)
             if (!ReadBinaryType(member.type)) return false;
-        for (MemberType& member : info.memberTypes)
+        for (MemberType& member : types)
             if (!ReadAdditionalInfo(member)) return false;
         return true;
     }
-    void AssumeMemberTypes(ClassInfo& info) const {
-        info.memberTypes.resize(info.memberNames.size());
-        for (std::size_t i = 0; i < info.memberNames.size(); ++i)
+    void AssumeMemberTypes(const ClassInfo& info) {
+        for (std::uint32_t i = 0; i < info.memberCount; ++i) {
+            MemberType& member = graph_.memberTypes[info.firstMember + i];
+            member = MemberType{};
             for (const UntypedPrimitive& known : untypedPrimitives_)
-                if (known.member == info.memberNames[i]) info.memberTypes[i] = {BinaryType::Primitive, known.type};
+                if (known.member == graph_.memberNames[info.firstMember + i]) member = {BinaryType::Primitive, known.type};
+        }
     }
     bool ReadBinaryType(BinaryType& out) {
         std::uint8_t code = 0;
@@ -454,11 +481,11 @@ private:
                 if (!IsRawPrimitive(member.primitive)) return Fail("a primitive member of type Null or String");
                 return true;
             case BinaryType::SystemClass: {
-                std::string name;
+                std::string_view name;
                 return ReadString(name, "a class name");
             }
             case BinaryType::Class: {
-                std::string name;
+                std::string_view name;
                 std::int32_t library = 0;
                 return ReadString(name, "a class name") && ReadInt32(library, "a library id") && CheckLibrary(library);
             }
@@ -472,7 +499,7 @@ private:
         object.kind = Object::Kind::String;
         object.record = RecordType::BinaryObjectString;
         if (!ReadInt32(object.id, "an object id") || !ReadString(object.text, "a string")) return false;
-        return AddObject(std::move(object), 0, Frame{});
+        return AddObject(object, 0, Frame{});
     }
 
     bool ReadBinaryArray() {
@@ -508,7 +535,7 @@ private:
         frame.isArray = true;
         if (!ReadBinaryType(frame.elementType.type) || !ReadAdditionalInfo(frame.elementType)) return false;
         frame.hasElementType = true;
-        return AddArray(std::move(object), total, frame);
+        return AddArray(object, total, frame);
     }
 
     bool ReadSingleArray(RecordType type) {
@@ -526,7 +553,7 @@ private:
             if (!ReadPrimitiveType(frame.elementType.primitive, "an array element type")) return false;
             if (!IsRawPrimitive(frame.elementType.primitive)) return Fail("a primitive array of type Null or String");
         }
-        return AddArray(std::move(object), static_cast<std::uint64_t>(length), frame);
+        return AddArray(object, static_cast<std::uint64_t>(length), frame);
     }
 
     bool AddArray(Object object, std::uint64_t length, Frame frame) {
@@ -535,7 +562,7 @@ private:
         if (rawElements && length > Left())
             return Fail("array " + std::to_string(object.id) + " claims " + std::to_string(length) + " elements, " +
                         std::to_string(Left()) + " bytes left");
-        return AddObject(std::move(object), static_cast<std::size_t>(length), frame);
+        return AddObject(object, static_cast<std::size_t>(length), frame);
     }
 
     // --- After the last record ---
@@ -543,11 +570,11 @@ private:
     bool CheckReferences() {
         failOffset_ = offset_;
         for (const Object& object : graph_.objects)
-            for (const Value& value : object.values)
-                if (value.kind == Value::Kind::Reference && !graph_.objectIndex.contains(static_cast<std::int32_t>(value.integer)))
+            for (const Value& value : graph_.ValuesOf(object))
+                if (value.kind == Value::Kind::Reference && !graph_.objectIndex.Contains(static_cast<std::int32_t>(value.integer)))
                     return Fail("object " + std::to_string(object.id) + " refers to object " + std::to_string(value.integer) +
                                 ", which the message does not hold");
-        if (!graph_.objectIndex.contains(graph_.rootId))
+        if (!graph_.objectIndex.Contains(graph_.rootId))
             return Fail("the root object " + std::to_string(graph_.rootId) + " is missing");
         return CheckCycles();
     }
@@ -562,20 +589,20 @@ private:
             std::size_t nextValue;
         };
         std::vector<Step> path;
-        std::size_t root = graph_.objectIndex.at(graph_.rootId);
+        std::size_t root = graph_.objectIndex.Find(graph_.rootId);
         marks[root] = Mark::OnPath;
         path.push_back({root, 0});
         while (!path.empty()) {
             Step& step = path.back();
             const Object& object = graph_.objects[step.objectIndex];
-            if (step.nextValue == object.values.size()) {
+            if (step.nextValue == object.valueCount) {
                 marks[step.objectIndex] = Mark::Done;
                 path.pop_back();
                 continue;
             }
-            const Value& value = object.values[step.nextValue++];
+            const Value& value = graph_.values[object.firstValue + step.nextValue++];
             if (value.kind != Value::Kind::Reference) continue;
-            std::size_t target = graph_.objectIndex.at(static_cast<std::int32_t>(value.integer));
+            std::size_t target = graph_.objectIndex.Find(static_cast<std::int32_t>(value.integer));
             if (marks[target] == Mark::OnPath)
                 return Fail("a cycle of references runs through object " + std::to_string(graph_.objects[target].id));
             if (marks[target] == Mark::New) {
@@ -594,6 +621,7 @@ private:
     std::string error_;
     Graph graph_;
     std::vector<Frame> stack_;
+    std::unordered_set<std::string_view> seen_;  // the names of a class of many members
 };
 
 }  // namespace

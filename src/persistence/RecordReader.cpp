@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // From the object graph to the records. Every step follows a reference of a known
-// member one level down, so the walk is as deep as the records and no deeper.
+// member one level down, so the walk is as deep as the records and no deeper. The
+// exact layout that the game writes is read first without a graph (LayoutReader);
+// anything else comes here. Names are compared as views and the reason of a failure
+// is put into words only when it fails.
 #include "persistence/RecordReader.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "persistence/LayoutReader.h"
 #include "persistence/NrbfReader.h"
 #include "platform/CitedInput.h"
 
@@ -38,7 +43,7 @@ constexpr UntypedPrimitive kAdsPrimitives[] = {
 constexpr const char* kGameMembers[] = {"isVersion", "maxLevel", "okLevel", "isRemoveAds", "highestFinishedLevel", "dicLevelInfo"};
 constexpr const char* kAdsMembers[] = {"dicAds"};
 
-std::string Quote(const std::string& text) { return "\"" + CiteInput(text) + "\""; }
+std::string Quote(std::string_view text) { return "\"" + CiteInput(text) + "\""; }
 std::string KeyText(std::int32_t key) { return std::to_string(key); }
 std::string KeyText(const std::string& key) { return Quote(key); }
 
@@ -91,10 +96,10 @@ private:
         return root;
     }
 
-    [[nodiscard]] const Value* FindMember(const Object& object, const std::string& name) const {
-        const auto& names = graph_.ClassOf(object).memberNames;
+    [[nodiscard]] const Value* FindMember(const Object& object, std::string_view name) const {
+        const std::span<const std::string_view> names = graph_.MemberNamesOf(graph_.ClassOf(object));
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return &object.values[i];
+            if (names[i] == name) return &graph_.values[object.firstValue + i];
         return nullptr;
     }
     [[nodiscard]] bool HasAnyMember(const Object& object, std::span<const char* const> names) const {
@@ -107,23 +112,26 @@ private:
         return "object " + std::to_string(object.id) + " (" + name + ")";
     }
 
-    // The object a value refers to; none for null. Anything else fails.
-    bool Deref(const Value& value, const std::string& what, const Object*& out) {
+    // The object a value refers to; none for null. Anything else fails. `what` names the
+    // value in the reason, and is asked only then.
+    template <class What>
+    bool Deref(const Value& value, const What& what, const Object*& out) {
         out = nullptr;
         if (value.kind == Value::Kind::Null) return true;
-        if (value.kind != Value::Kind::Reference) return Fail(what + " is a primitive value, not an object");
+        if (value.kind != Value::Kind::Reference) return Fail(std::string(what()) + " is a primitive value, not an object");
         out = graph_.FindObject(static_cast<std::int32_t>(value.integer));
         return true;
     }
-    bool DerefClass(const Value& value, const std::string& what, const Object*& out) {
+    template <class What>
+    bool DerefClass(const Value& value, const What& what, const Object*& out) {
         if (!Deref(value, what, out)) return false;
-        if (!out) return Fail(what + " is null");
-        if (out->kind != Object::Kind::Class) return Fail(what + " is not an object of a class");
+        if (!out) return Fail(std::string(what()) + " is null");
+        if (out->kind != Object::Kind::Class) return Fail(std::string(what()) + " is not an object of a class");
         return true;
     }
 
     // A member that the file lacks leaves the field zero.
-    bool ReadInt32(const Object& object, const std::string& name, std::int32_t& out) {
+    bool ReadInt32(const Object& object, std::string_view name, std::int32_t& out) {
         out = 0;
         const Value* value = FindMember(object, name);
         if (!value) return true;
@@ -132,7 +140,7 @@ private:
         out = static_cast<std::int32_t>(value->integer);
         return true;
     }
-    bool ReadBoolean(const Object& object, const std::string& name, bool& out) {
+    bool ReadBoolean(const Object& object, std::string_view name, bool& out) {
         out = false;
         const Value* value = FindMember(object, name);
         if (!value) return true;
@@ -147,16 +155,15 @@ private:
 
     bool ReadLevelPair(const Object& pair, LevelPair& out) {
         const Object* info = nullptr;
-        if (!ReadInt32(pair, "key", out.first) ||
-            !DerefClass(*FindMember(pair, "value"), "the LevelInfo of level " + std::to_string(out.first), info))
-            return false;
+        const auto what = [&] { return "the LevelInfo of level " + std::to_string(out.first); };
+        if (!ReadInt32(pair, "key", out.first) || !DerefClass(*FindMember(pair, "value"), what, info)) return false;
         if (graph_.ClassOf(*info).isSystemClass)
             return Fail("the LevelInfo of level " + std::to_string(out.first) + " is of a system class");
         return ReadInt32(*info, "starCount", out.second.starCount);
     }
     bool ReadCounterPair(const Object& pair, CounterPair& out) {
         const Object* key = nullptr;
-        if (!Deref(*FindMember(pair, "key"), "a key of dicAds", key)) return false;
+        if (!Deref(*FindMember(pair, "key"), [] { return "a key of dicAds"; }, key)) return false;
         if (!key) return Fail("a key of dicAds is null");
         if (key->kind != Object::Kind::String) return Fail("a key of dicAds is not a string");
         out.first = key->text;
@@ -166,12 +173,12 @@ private:
     // A dictionary member: null or absent gives an empty dictionary; HashSize 0 means
     // it never held a pair; otherwise its pairs come from "KeyValuePairs".
     template <class K, class V, class PairReader>
-    std::optional<OrderedDictionary<K, V>> ReadDictionary(const Object& owner, const std::string& name, PairReader readPair) {
+    std::optional<OrderedDictionary<K, V>> ReadDictionary(const Object& owner, std::string_view name, PairReader readPair) {
         OrderedDictionary<K, V> dictionary;
         const Value* member = FindMember(owner, name);
         const Object* object = nullptr;
         if (!member) return dictionary;
-        if (!Deref(*member, Quote(name), object)) return std::nullopt;
+        if (!Deref(*member, [&] { return Quote(name); }, object)) return std::nullopt;
         if (!object) return dictionary;
         if (object->kind != Object::Kind::Class || !FindMember(*object, "HashSize")) {
             Fail(Quote(name) + " is not a dictionary (it has no member \"HashSize\")");
@@ -189,16 +196,17 @@ private:
     }
 
     template <class K, class V, class PairReader>
-    bool ReadPairs(const Object& object, const std::string& name, OrderedDictionary<K, V>& dictionary, PairReader readPair) {
+    bool ReadPairs(const Object& object, std::string_view name, OrderedDictionary<K, V>& dictionary, PairReader readPair) {
         const Value* pairsMember = FindMember(object, "KeyValuePairs");
         if (!pairsMember) return Fail(Quote(name) + " has a HashSize but no member \"KeyValuePairs\"");
         const Object* pairs = nullptr;
-        if (!Deref(*pairsMember, "the KeyValuePairs of " + Quote(name), pairs)) return false;
+        if (!Deref(*pairsMember, [&] { return "the KeyValuePairs of " + Quote(name); }, pairs)) return false;
         if (!pairs) return Fail("the KeyValuePairs of " + Quote(name) + " is null");
         if (pairs->kind != Object::Kind::Array) return Fail("the KeyValuePairs of " + Quote(name) + " is not an array");
-        for (const Value& element : pairs->values) {
+        dictionary.Reserve(pairs->valueCount);
+        for (const Value& element : graph_.ValuesOf(*pairs)) {
             const Object* pair = nullptr;
-            if (!DerefClass(element, "a pair of " + Quote(name), pair)) return false;
+            if (!DerefClass(element, [&] { return "a pair of " + Quote(name); }, pair)) return false;
             if (!FindMember(*pair, "key") || !FindMember(*pair, "value"))
                 return Fail("a pair of " + Quote(name) + " lacks its \"key\" or \"value\"");
             std::pair<K, V> entry;
@@ -216,12 +224,14 @@ private:
 }  // namespace
 
 Expected<GameData> ReadGameData(std::span<const std::uint8_t> bytes) {
+    if (std::optional<GameData> record = ReadGameDataLayout(bytes)) return std::move(*record);
     auto graph = nrbf::NrbfReader::Read(bytes, kGamePrimitives);
     if (!graph) return Failure{graph.Error()};
     return RecordMapper(graph.Value()).MapGameData();
 }
 
 Expected<AdsData> ReadAdsData(std::span<const std::uint8_t> bytes) {
+    if (std::optional<AdsData> record = ReadAdsDataLayout(bytes)) return std::move(*record);
     auto graph = nrbf::NrbfReader::Read(bytes, kAdsPrimitives);
     if (!graph) return Failure{graph.Error()};
     return RecordMapper(graph.Value()).MapAdsData();

@@ -41,11 +41,22 @@ public:
     // one-shot state's share of its clip, held at 1 once it has run out.
     [[nodiscard]] float GetShownPhase() const;
 
-    // Engine side: runs after the fixed step's FixedSteps.
-    void Advance(float seconds);
+    // Engine side: runs after the fixed step's FixedSteps, for every animator.
+    void Advance(float seconds) {
+        if (requested_) {
+            current_ = *requested_;
+            requested_.reset();
+            normalizedTime_ = 0.0f;
+            return;
+        }
+        if (states.empty()) return;
+        const float length = states[current_].length;
+        if (length > 0.0f) normalizedTime_ += seconds / length;
+    }
 
 private:
     void Request(std::string_view state);
+    [[gnu::noinline, gnu::cold]] void WarnUnknown(std::string_view state);  // once per unknown state
 
     std::size_t current_ = 0;
     float normalizedTime_ = 0.0f;

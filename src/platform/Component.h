@@ -2,6 +2,7 @@
 // Base of everything that lives on a scene object and is driven by the engine.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -31,6 +32,9 @@ public:
     // Whether the class fills the hooks at all: the engine walks only those that do.
     [[nodiscard]] virtual bool HasFixedStep() const noexcept { return true; }
     [[nodiscard]] virtual bool HasFrameStep() const noexcept { return true; }
+    // One address per concrete class: finding a component of a final class compares
+    // these instead of casting (SceneObject::Get), since objects are searched a lot.
+    [[nodiscard]] virtual const void* ClassKey() const noexcept = 0;
 
 protected:
     // Lifecycle hooks, called by the world alone. Start runs once, before the first
@@ -52,6 +56,14 @@ private:
     friend class World;
     SceneObject* object_ = nullptr;
     bool started_ = false;
+    // The world's bookkeeping: the order of registration, whether the component waits
+    // in the list of pending Starts, and its places in the lists that the world walks.
+    bool pendingStart_ = false;
+    std::uint64_t serial_ = 0;
+    std::uint32_t fixedStepSlot_ = kNoSlot;
+    std::uint32_t frameStepSlot_ = kNoSlot;
+    std::uint32_t kindSlot_ = kNoSlot;  // among the animators, colliders or cameras
+    static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 };
 
 // A hook that a class does not fill is the base's own: its member pointer is still
@@ -62,6 +74,8 @@ using ComponentHook = void (Component::*)();
 template <class Derived>
 class EngineComponent : public Component {
 public:
+    static constexpr char kClassKey = 0;
+    [[nodiscard]] const void* ClassKey() const noexcept override { return &kClassKey; }
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
@@ -77,6 +91,8 @@ public:
 template <class Derived>
 class Behaviour : public Component {
 public:
+    static constexpr char kClassKey = 0;
+    [[nodiscard]] const void* ClassKey() const noexcept override { return &kClassKey; }
     [[nodiscard]] bool IsGameComponent() const noexcept override { return true; }
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -27,6 +27,4 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     return glm::quat_cast(basis);
 }
 
-float Distance(Vector3 a, Vector3 b) { return glm::length(a - b); }
-
 }  // namespace sg

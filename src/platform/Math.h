@@ -2,6 +2,8 @@
 // Vector and rotation types of the engine layer, and the few helpers the game needs.
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,6 +29,13 @@ Quaternion YawRotation(float degrees);
 // give exact quaternions.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kWorldUp);
 
-float Distance(Vector3 a, Vector3 b);
+// Inline: the target queries measure thousands of distances a step. Distance is the
+// square root of SquaredDistance, bit for bit (glm's length is sqrt(dot(v, v))), so a
+// query may compare squares first and take the root only where it can decide.
+inline float SquaredDistance(Vector3 a, Vector3 b) {
+    const Vector3 offset = a - b;
+    return glm::dot(offset, offset);
+}
+inline float Distance(Vector3 a, Vector3 b) { return std::sqrt(SquaredDistance(a, b)); }
 
 }  // namespace sg

@@ -4,13 +4,8 @@
 
 namespace sg {
 
-namespace {
-thread_local CopyScope* currentScope = nullptr;
-}
-
-CopyScope::CopyScope() : previous_(currentScope) { currentScope = this; }
-CopyScope::~CopyScope() { currentScope = previous_; }
-CopyScope* CopyScope::Current() { return currentScope; }
+CopyScope::CopyScope() : previous_(current_) { current_ = this; }
+CopyScope::~CopyScope() { current_ = previous_; }
 
 SceneObject* CopyScope::FindObject(const SceneObject* original) const {
     auto it = objects_.find(original);
@@ -24,16 +19,10 @@ Component* CopyScope::FindComponent(const Component* original) const {
 
 void CopyScope::PatchAll() {
     // Patching assigns Refs, which tracks nothing; stop tracking first all the same.
-    CopyScope* saved = currentScope;
-    currentScope = previous_;
+    CopyScope* saved = current_;
+    current_ = previous_;
     for (const TrackedRef& tracked : refs_) tracked.patch(tracked.ref, *this);
-    currentScope = saved;
-}
-
-RefBase::RefBase(const RefBase& other)
-    : ptr_(other.ptr_), life_(other.life_), object_(other.object_), component_(other.component_), rebind_(other.rebind_) {
-    if (ptr_ == nullptr) return;
-    if (CopyScope* scope = CopyScope::Current()) scope->Track(this, &RefBase::PatchInto);
+    current_ = saved;
 }
 
 void RefBase::PatchInto(void* self, const CopyScope& scope) {

@@ -36,7 +36,7 @@ public:
     CopyScope(const CopyScope&) = delete;
     CopyScope& operator=(const CopyScope&) = delete;
 
-    static CopyScope* Current();
+    static CopyScope* Current() noexcept { return current_; }
 
     void Track(void* ref, Patch patch) { refs_.push_back({ref, patch}); }
     void MapObject(const SceneObject* original, SceneObject* copy) { objects_[original] = copy; }
@@ -56,6 +56,8 @@ private:
     std::unordered_map<const SceneObject*, SceneObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
     CopyScope* previous_;
+    // Read by every copy of a handle, so it is inline rather than behind a call.
+    static inline thread_local CopyScope* current_ = nullptr;
 };
 
 // Defined in SceneObject.cpp; declared here so Ref can take a token from a pointer.
@@ -66,7 +68,11 @@ const std::shared_ptr<LifeToken>& LifeTokenOf(const Component& component);
 // hold Refs to classes that are only declared where they are copied.
 class RefBase {
 public:
-    RefBase(const RefBase& other);
+    RefBase(const RefBase& other)
+        : ptr_(other.ptr_), life_(other.life_), object_(other.object_), component_(other.component_), rebind_(other.rebind_) {
+        if (ptr_ == nullptr) return;
+        if (CopyScope* scope = CopyScope::Current()) scope->Track(this, &RefBase::PatchInto);
+    }
     RefBase& operator=(const RefBase& other) = default;
     RefBase(RefBase&&) noexcept = default;
     RefBase& operator=(RefBase&&) noexcept = default;

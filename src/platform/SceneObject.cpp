@@ -13,10 +13,8 @@ const std::shared_ptr<LifeToken>& LifeTokenOf(const Component& component) {
     return LifeTokenOf(component.GetObject());
 }
 
-Transform& Component::GetTransform() const noexcept { return object_->GetTransform(); }
-World& Component::GetWorld() const noexcept { return object_->GetWorld(); }
-
-SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(&world), treeGeneration_(&world.GetTreeGeneration()), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() { life_->alive = false; }
 
@@ -24,11 +22,11 @@ void SceneObject::SetActive(bool active) noexcept {
     if (active_ == active) return;
     active_ = active;
     world_->ChangeTree();
+    if (active) world_->QueueStartsUnder(*this);
 }
 
-bool SceneObject::IsActiveInTree() const noexcept {
-    const std::uint64_t generation = world_->GetTreeGeneration();
-    if (cachedGeneration_ == generation) return cachedActive_;
+bool SceneObject::RefreshActiveInTree() const noexcept {
+    const std::uint64_t generation = *treeGeneration_;
     bool active = active_ && life_->alive;
     if (active && parent_) active = parent_->IsActiveInTree();
     cachedGeneration_ = generation;

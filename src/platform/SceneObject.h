@@ -30,8 +30,11 @@ public:
 
     void SetActive(bool active) noexcept;
     [[nodiscard]] bool IsActive() const noexcept { return active_; }
-    // Active itself and every ancestor active, and not destroyed.
-    [[nodiscard]] bool IsActiveInTree() const noexcept;
+    // Active itself and every ancestor active, and not destroyed. Asked of every
+    // component in every walk, so the answer is kept until the tree changes.
+    [[nodiscard]] bool IsActiveInTree() const noexcept {
+        return cachedGeneration_ == *treeGeneration_ ? cachedActive_ : RefreshActiveInTree();
+    }
     [[nodiscard]] bool IsDestroyed() const noexcept { return !life_->alive; }
 
     [[nodiscard]] SceneObject* GetParent() const noexcept { return parent_; }
@@ -58,8 +61,10 @@ private:
     friend class World;
     friend const std::shared_ptr<LifeToken>& LifeTokenOf(const SceneObject&);
     void AttachComponent(std::unique_ptr<Component> component);
+    bool RefreshActiveInTree() const noexcept;
 
     World* world_;
+    const std::uint64_t* treeGeneration_;  // the world's: it changes with every change of the tree
     std::string name_;
     bool active_ = true;
     mutable std::uint64_t cachedGeneration_ = 0;  // the tree generation of cachedActive_
@@ -70,6 +75,7 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     Ref<SceneObject> origin_;
+    std::uint32_t objectSlot_ = 0;  // its place in the world's list of objects
 };
 
 template <class T, class... Args>
@@ -82,8 +88,15 @@ T& SceneObject::Add(Args&&... args) {
 
 template <class T>
 T* SceneObject::Get() const {
-    for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    // A final class made by its own base template is found by its key, anything else by a cast.
+    constexpr bool byKey = std::is_final_v<T> && (std::is_base_of_v<EngineComponent<T>, T> || std::is_base_of_v<Behaviour<T>, T>);
+    for (const auto& component : components_) {
+        if constexpr (byKey) {
+            if (component->ClassKey() == &T::kClassKey) return static_cast<T*>(component.get());
+        } else if (auto* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
+    }
     return nullptr;
 }
 
@@ -91,6 +104,9 @@ template <class T>
 T* Component::Get() const {
     return object_->Get<T>();
 }
+
+inline Transform& Component::GetTransform() const noexcept { return object_->GetTransform(); }
+inline World& Component::GetWorld() const noexcept { return object_->GetWorld(); }
 
 // What a walk over a tree does after it has visited an object.
 enum class TreeWalk {

@@ -10,12 +10,8 @@ Vector3 Transform::ParentedPosition() const { return parent_->GetPosition() + pa
 
 Quaternion Transform::ParentedRotation() const { return parent_->GetRotation() * localRotation_; }
 
-void Transform::SetPosition(Vector3 position) {
-    if (!parent_) {
-        localPosition_ = position;
-        return;
-    }
-    localPosition_ = glm::inverse(parent_->GetRotation()) * (position - parent_->GetPosition());
+void Transform::SetParentedPosition(Vector3 position) {
+    SetLocalPosition(glm::inverse(parent_->GetRotation()) * (position - parent_->GetPosition()));
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -31,9 +27,6 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Vector3 Transform::Forward() const { return GetRotation() * kWorldForward; }
-Vector3 Transform::Up() const { return GetRotation() * kWorldUp; }
-Vector3 Transform::Right() const { return GetRotation() * kWorldRight; }
 
 void Transform::LookAt(Vector3 target) {
     const Vector3 direction = target - GetPosition();
@@ -41,7 +34,6 @@ void Transform::LookAt(Vector3 target) {
     SetRotation(LookRotation(direction, kWorldUp));
 }
 
-void Transform::Translate(Vector3 localOffset) { SetPosition(GetPosition() + GetRotation() * localOffset); }
 
 void Transform::SpinAboutUp(float degrees) {
     localRotation_ = localRotation_ * glm::angleAxis(glm::radians(degrees), kWorldUp);

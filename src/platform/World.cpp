@@ -29,15 +29,17 @@ World::World(WorldServices services)
 World::~World() {
     // Components may still reach the world (an audio source stopping its channel) while
     // they go, so the objects go first.
-    for (auto& object : objects_) object->life_->alive = false;
-    objects_.clear();
+    for (const auto& object : objects_)
+        if (object) object->life_->alive = false;
+    objects_.Clear();
 }
 
 // ---------------------------------------------------------------- objects
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
-    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
-    SceneObject& object = *objects_.back();
+    auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& object = *owned;
+    objects_.Add(std::move(owned), object);
     if (parent) {
         object.parent_ = parent;
         object.transform_.parent_ = &parent->transform_;
@@ -55,21 +57,51 @@ void World::Reparent(SceneObject& object, SceneObject* parent) {
     else
         std::erase(roots_, &object);
     object.parent_ = parent;
-    object.transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    object.transform_.SetParentTransform(parent ? &parent->transform_ : nullptr);
     if (parent)
         parent->children_.push_back(&object);
     else
         roots_.push_back(&object);
+    QueueStartsUnder(object);
 }
 
 void World::Register(Component& component) {
-    components_.push_back(&component);
-    if (component.HasFixedStep()) fixedStepComponents_.push_back(&component);
-    if (component.HasFrameStep()) frameStepComponents_.push_back(&component);
-    pendingStart_.push_back(&component);
-    if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
-    if (auto* collider = dynamic_cast<BoxCollider*>(&component)) colliders_.push_back(collider);
-    if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
+    if (component.HasFixedStep()) fixedStepComponents_.Add(&component, component);
+    if (component.HasFrameStep()) frameStepComponents_.Add(&component, component);
+    component.serial_ = nextSerial_++;
+    component.pendingStart_ = true;
+    pendingStart_.push_back({component.serial_, &component});  // the latest serial: it goes last
+    if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.Add(animator, *animator);
+    if (auto* collider = dynamic_cast<BoxCollider*>(&component)) colliders_.Add(collider, *collider);
+    if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.Add(camera, *camera);
+}
+
+void World::QueueStartsUnder(SceneObject& object) {
+    if (!object.IsActiveInTree()) return;
+    // What waits to start under the shown object, down through its shown descendants.
+    foundScratch_.clear();
+    walkScratch_.assign(1, &object);
+    while (!walkScratch_.empty()) {
+        SceneObject* next = walkScratch_.back();
+        walkScratch_.pop_back();
+        for (const auto& component : next->components_)
+            if (!component->started_ && !component->pendingStart_) foundScratch_.push_back({component->serial_, component.get()});
+        for (SceneObject* child : next->children_)
+            if (child->active_ && !child->IsDestroyed()) walkScratch_.push_back(child);
+    }
+    if (foundScratch_.empty()) return;
+    auto bySerial = [](const PendingStart& a, const PendingStart& b) { return a.serial < b.serial; };
+    std::sort(foundScratch_.begin(), foundScratch_.end(), bySerial);
+    for (const PendingStart& found : foundScratch_) found.component->pendingStart_ = true;
+    // Into their places by order of registration. In a pass, those before the entry being
+    // started wait for the next pass, as they would have had they waited in the list all along.
+    const std::uint64_t current = inStartPass_ ? pendingStart_[startPassPosition_].serial : 0;
+    const std::size_t before = static_cast<std::size_t>(
+        std::lower_bound(foundScratch_.begin(), foundScratch_.end(), PendingStart{current, nullptr}, bySerial) - foundScratch_.begin());
+    const auto middle = static_cast<std::ptrdiff_t>(pendingStart_.size());
+    pendingStart_.insert(pendingStart_.end(), foundScratch_.begin(), foundScratch_.end());
+    std::inplace_merge(pendingStart_.begin(), pendingStart_.begin() + middle, pendingStart_.end(), bySerial);
+    if (inStartPass_) startPassPosition_ += before;
 }
 
 SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, CopyScope& scope) {
@@ -112,7 +144,7 @@ void World::MarkDestroyed(SceneObject& object) {
 void World::Destroy(SceneObject& object) {
     if (object.IsDestroyed()) return;
     MarkDestroyed(object);
-    hasDestroyed_ = true;
+    destroyed_.push_back(&object);
 }
 
 void World::Destroy(SceneObject& object, double seconds) {
@@ -122,38 +154,70 @@ void World::Destroy(SceneObject& object, double seconds) {
 
 SceneObject* World::FindObject(std::string_view name) const {
     for (const auto& object : objects_)
-        if (!object->IsDestroyed() && object->GetName() == name) return object.get();
+        if (object && !object->IsDestroyed() && object->GetName() == name) return object.get();
     return nullptr;
 }
 
 std::size_t World::CountLiveObjects() const noexcept {
-    return static_cast<std::size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& object) { return !object->IsDestroyed(); }));
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                  [](const auto& object) { return object && !object->IsDestroyed(); }));
 }
 
 void World::FreeDestroyed() {
-    if (!hasDestroyed_) return;
-    hasDestroyed_ = false;
-    auto dead = [](const Component* component) { return component->GetObject().IsDestroyed(); };
-    std::erase_if(components_, dead);
-    std::erase_if(fixedStepComponents_, dead);
-    std::erase_if(frameStepComponents_, dead);
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(animators_, dead);
-    std::erase_if(colliders_, dead);
-    std::erase_if(cameras_, dead);
-    std::erase_if(roots_, [](const SceneObject* object) { return object->IsDestroyed(); });
-    for (auto& object : objects_)
-        if (!object->IsDestroyed()) std::erase_if(object->children_, [](const SceneObject* child) { return child->IsDestroyed(); });
-    // Children before parents does not matter: no object reaches another in its destructor.
-    std::erase_if(objects_, [](const auto& object) { return object->IsDestroyed(); });
+    if (destroyed_.empty()) return;
+    std::erase_if(pendingStart_, [](const PendingStart& entry) {
+        return !entry.component || entry.component->GetObject().IsDestroyed();
+    });
+    std::vector<SceneObject*> destroyed = std::exchange(destroyed_, {});
+    // An object whose parent died too goes with its parent's subtree.
+    for (SceneObject* object : destroyed) {
+        SceneObject* parent = object->parent_;
+        if (parent && parent->IsDestroyed()) continue;
+        if (parent)
+            std::erase(parent->children_, object);
+        else
+            std::erase(roots_, object);
+        Free(*object);
+    }
+    fixedStepComponents_.CloseGapsIfMany();
+    frameStepComponents_.CloseGapsIfMany();
+    animators_.CloseGapsIfMany();
+    colliders_.CloseGapsIfMany();
+    cameras_.CloseGapsIfMany();
+    objects_.CloseGapsIfMany();
+    destroyed.clear();
+    destroyed_.swap(destroyed);  // keeps its room for the next frame
+}
+
+void World::Free(SceneObject& object) {
+    // Children first, while the parent still names them; a child that lives on (moved
+    // under the object after it died) stays, as it would have.
+    for (SceneObject* child : object.children_)
+        if (child->IsDestroyed()) Free(*child);
+    for (const auto& component : object.components_) {
+        Component& c = *component;
+        if (c.fixedStepSlot_ != Component::kNoSlot) fixedStepComponents_.Remove(c);
+        if (c.frameStepSlot_ != Component::kNoSlot) frameStepComponents_.Remove(c);
+        if (auto* animator = dynamic_cast<Animator*>(&c)) animators_.Remove(*animator);
+        if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.Remove(*collider);
+        if (auto* camera = dynamic_cast<Camera*>(&c)) cameras_.Remove(*camera);
+    }
+    objects_.Remove(object);  // no object reaches another in its destructor
 }
 
 void World::ClearScene() {
     ChangeTree();
-    for (auto& object : objects_) object->life_->alive = false;
-    hasDestroyed_ = true;
-    FreeDestroyed();
+    for (const auto& object : objects_)
+        if (object) object->life_->alive = false;
+    pendingStart_.clear();
+    destroyed_.clear();
+    roots_.clear();
+    fixedStepComponents_.Clear();
+    frameStepComponents_.Clear();
+    animators_.Clear();
+    colliders_.Clear();
+    cameras_.Clear();
+    objects_.Clear();
     delayedDestroys_.clear();
     routines_.clear();
     pendingPointer_.clear();
@@ -171,13 +235,14 @@ void World::ClearScene() {
 
 Camera* World::GetMainCamera() const {
     for (Camera* camera : cameras_)
-        if (camera->isMain && camera->GetObject().IsActiveInTree()) return camera;
+        if (camera && camera->isMain && camera->GetObject().IsActiveInTree()) return camera;
     return nullptr;
 }
 
 std::optional<RaycastHit> World::Raycast(const Ray& ray) const {
     std::optional<RaycastHit> best;
     for (BoxCollider* collider : colliders_) {
+        if (!collider) continue;
         SceneObject& object = collider->GetObject();
         if (!object.IsActiveInTree()) continue;
         const std::optional<float> distance = collider->Intersect(ray);
@@ -219,33 +284,43 @@ void World::RunRoutines() {
 
 // ---------------------------------------------------------------- frame
 
-template <class Fn>
-void World::ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn) {
-    // Components added during the walk wait for the next pass, after their Start.
+template <class List, class Fn>
+void World::ForEachLiveComponent(const List& list, Fn&& fn) {
+    // Components added during the walk wait for the next pass, after their Start. The
+    // marks tell the started ones, so templates that never start are never visited.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!list.IsMarked(i)) continue;
         Component* component = list[i];
-        if (!component->started_ || !component->GetObject().IsActiveInTree()) continue;
+        if (!component->GetObject().IsActiveInTree()) continue;
         fn(*component);
     }
 }
 
+void World::MarkStarted(Component& component) {
+    if (component.fixedStepSlot_ != Component::kNoSlot) fixedStepComponents_.Mark(component);
+    if (component.frameStepSlot_ != Component::kNoSlot) frameStepComponents_.Mark(component);
+    if (component.ClassKey() == &Animator::kClassKey) animators_.Mark(static_cast<Animator&>(component));
+}
+
 void World::RunPendingStarts() {
-    // What the last pass left waits for an object to become active: nothing to do
-    // while no tree has changed and nothing new has come.
-    if (startsCheckedGeneration_ == treeGeneration_ && startsCheckedCount_ == pendingStart_.size()) return;
-    startsCheckedGeneration_ = treeGeneration_;
-    // Starting one component may create others; they start in the same pass.
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* component = pendingStart_[i];
-        if (component->started_ || !component->GetObject().IsActiveInTree()) continue;
+    if (pendingStart_.empty()) return;
+    // In registration order. Starting one component may create others, or show objects
+    // whose components wait: those after it start in the same pass (QueueStartsUnder).
+    inStartPass_ = true;
+    for (startPassPosition_ = 0; startPassPosition_ < pendingStart_.size(); ++startPassPosition_) {
+        Component* component = pendingStart_[startPassPosition_].component;
+        if (!component) continue;
+        pendingStart_[startPassPosition_].component = nullptr;
+        component->pendingStart_ = false;
+        // One found hidden waits outside the list until its object is shown.
+        if (!component->GetObject().IsActiveInTree()) continue;
         component->started_ = true;
+        MarkStarted(*component);
         component->Start();
     }
-    std::erase_if(pendingStart_, [](const Component* component) {
-        return component->started_ || component->GetObject().IsDestroyed();
-    });
-    startsCheckedCount_ = pendingStart_.size();
+    inStartPass_ = false;
+    std::erase_if(pendingStart_, [](const PendingStart& entry) { return !entry.component; });
 }
 
 void World::RunFixedStep() {
@@ -254,8 +329,9 @@ void World::RunFixedStep() {
     RunPendingStarts();
     ForEachLiveComponent(fixedStepComponents_, [](Component& component) { component.FixedStep(); });
     for (std::size_t i = 0; i < animators_.size(); ++i) {
+        if (!animators_.IsMarked(i)) continue;
         Animator* animator = animators_[i];
-        if (animator->IsStarted() && animator->GetObject().IsActiveInTree()) animator->Advance(Time::fixedStep);
+        if (animator->GetObject().IsActiveInTree()) animator->Advance(Time::fixedStep);
     }
     const std::int64_t now = time_.GetGameTicks();
     std::vector<SceneObject*> due;

@@ -25,6 +25,7 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
+#include "platform/GappedList.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -153,10 +154,12 @@ public:
     // Engine side: every change of an active flag, a parent or a destruction starts a
     // new generation, which tells objects that their cached active state is stale.
     void ChangeTree() noexcept { ++treeGeneration_; }
-    [[nodiscard]] std::uint64_t GetTreeGeneration() const noexcept { return treeGeneration_; }
+    [[nodiscard]] const std::uint64_t& GetTreeGeneration() const noexcept { return treeGeneration_; }
 
     // Engine side: used by SceneObject when components are added.
     void Register(Component& component);
+    // Engine side: an object was shown; what waits under it to start may start now.
+    void QueueStartsUnder(SceneObject& object);
 
 private:
     friend class SceneObject;
@@ -175,13 +178,15 @@ private:
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, CopyScope& scope);
     void MarkDestroyed(SceneObject& object);
     void RunPendingStarts();
+    void MarkStarted(Component& component);
     void RunFixedStep();
     void DispatchUiEvents();
     void RunFrameSteps();
     void RunRoutines();
     void FreeDestroyed();
-    template <class Fn>
-    void ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn);
+    void Free(SceneObject& object);
+    template <class List, class Fn>
+    void ForEachLiveComponent(const List& list, Fn&& fn);
 
     Clock& clock_;
     PlayClock playClock_;
@@ -197,24 +202,37 @@ private:
     std::unique_ptr<PointerRouter> pointerRouter_;
     WorldTap* tap_ = nullptr;
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    // A component that may start at the next pass, by its order of registration (a gap,
+    // none, once it has started or been found hidden).
+    struct PendingStart {
+        std::uint64_t serial;
+        Component* component;
+    };
+
+    // Every list below is in creation order; the walked ones leave gaps where entries
+    // were freed (GappedList), so freeing costs what died.
+    GappedList<SceneObject, std::unique_ptr<SceneObject>, &SceneObject::objectSlot_> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // creation order
-    std::vector<Component*> fixedStepComponents_;  // creation order, those with the hook
-    std::vector<Component*> frameStepComponents_;
-    std::vector<Component*> pendingStart_;
-    std::uint64_t startsCheckedGeneration_ = 0;  // tree generation when the last pass began
-    std::size_t startsCheckedCount_ = 0;         // pending entries left by that pass
-    std::vector<Animator*> animators_;
-    std::vector<BoxCollider*> colliders_;
-    std::vector<Camera*> cameras_;
+    GappedList<Component, Component*, &Component::fixedStepSlot_> fixedStepComponents_;  // those with the hook
+    GappedList<Component, Component*, &Component::frameStepSlot_> frameStepComponents_;
+    GappedList<Animator, Animator*, &Component::kindSlot_> animators_;
+    GappedList<BoxCollider, BoxCollider*, &Component::kindSlot_> colliders_;
+    GappedList<Camera, Camera*, &Component::kindSlot_> cameras_;
+    // Only the components that may start: new ones, and hidden ones whose object was
+    // shown since (QueueStartsUnder); one found hidden leaves until it is shown again.
+    std::vector<PendingStart> pendingStart_;
+    std::uint64_t nextSerial_ = 0;
+    bool inStartPass_ = false;
+    std::size_t startPassPosition_ = 0;  // the entry being started, while in a pass
+    std::vector<SceneObject*> destroyed_;  // Destroy's objects since the last freeing
+    std::vector<SceneObject*> walkScratch_;
+    std::vector<PendingStart> foundScratch_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Routine> routines_;
     std::vector<PointerEvent> pendingPointer_;
     std::vector<Key> pendingKeys_;
     std::vector<bool> pendingFocus_;
     double accumulatorTicks_ = 0.0;
-    bool hasDestroyed_ = false;
     std::uint64_t treeGeneration_ = 1;
 };
 

@@ -15,14 +15,16 @@ EnergyBar* EnergyBar::Make(const EnergyBar& barTemplate, SceneObject& panel, Vec
     return &bar;
 }
 
-void EnergyBar::PlaceOver(Vector3 worldAnchor) {
+void EnergyBar::Place() {
     const Camera* camera = GetWorld().GetMainCamera();
     if (!camera) return;
-    const Vector3 screen = camera->WorldToScreen(worldAnchor);
+    const Vector3 screen = camera->WorldToScreen(anchor_);
     GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    placed_ = true;
 }
 
 void EnergyBar::Show(float current, float maximum) {
+    if (!placed_) Place();
     GetObject().SetActive(true);
     if (fillBar) fillBar->SetValue(current, maximum);
 }

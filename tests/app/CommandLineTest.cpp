@@ -47,6 +47,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"report", "--report"}, "option --report is for the command replay, not for report"},
         {{"--report"}, "option --report is for the command replay"},
         {{"--replay", "a.sgr", "--screenshot", "x.png"}, "option --replay watches a replay in the window, not with --screenshot"},
+        {{"--renderer", "vulkan"}, "option --renderer needs auto, software or accelerated, not vulkan"},
+        {{"sim", "--all", "--renderer=software"}, "option --renderer is for playing in a window, not for sim"},
     };
     for (const auto& c : cases) {
         const ParseResult parsed = ParseCommandLine(c.arguments);
@@ -89,6 +91,13 @@ TEST(CommandLine, ReplayTakesItsFileAndAsksForAReportOrAScript) {
     EXPECT_EQ(watch.command->kind, CommandKind::Play);
     EXPECT_EQ(watch.command->replay, "last.sgr");
     EXPECT_EQ(ParseCommandLine({"report"}).command->kind, CommandKind::Report);
+}
+
+TEST(CommandLine, TheRendererIsChosenByName) {
+    EXPECT_FALSE(ParseCommandLine({}).command->renderer);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "auto"}).command->renderer, RendererChoice::Automatic);
+    EXPECT_EQ(ParseCommandLine({"--renderer=software"}).command->renderer, RendererChoice::Software);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "accelerated", "--verbose"}).command->renderer, RendererChoice::Accelerated);
 }
 
 TEST(CommandLine, VersionTakesNothingMore) {

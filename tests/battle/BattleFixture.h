@@ -140,7 +140,7 @@ private:
 
     // A copy of a unit template on the ground at (x, z), listed as the controller lists it.
     template <class Unit>
-    Unit& CopyInto(std::vector<Ref<Unit>>& list, const Unit& original, float x, float z) {
+    Unit& CopyInto(UnitList<Unit>& list, const Unit& original, float x, float z) {
         Unit& copy = world->Copy(original);
         copy.GetTransform().SetPosition({x, 0.0f, z});
         list.emplace_back(copy);

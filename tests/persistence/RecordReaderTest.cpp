@@ -4,14 +4,19 @@
 // with a reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "persistence/LayoutReader.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/RecordReader.h"
 #include "persistence/RecordWriter.h"
 #include "persistence/SaveFixtures.h"
+#include "persistence/SaveFormat.h"
 
 namespace sg {
 namespace {
@@ -472,6 +477,53 @@ TEST(RecordReader, WrittenRecordsReadBack) {
     auto empty = save::ReadAdsData(save::WriteAdsData(AdsData{}));
     ASSERT_TRUE(empty) << empty.Error();
     EXPECT_EQ(empty.Value(), AdsData{});
+}
+
+// The game's own files are read without the general reader; a file that strays from
+// that layout in any byte outside a value goes to the general reader, which reads the
+// same record or gives its reason.
+TEST(RecordReader, TheGamesOwnLayoutReadsAsTheGeneralReaderWould) {
+    GameData forty;
+    forty.isVersion = 7;
+    forty.okLevel = -3;
+    forty.highestFinishedLevel = 39;
+    for (int level = 0; level < 40; ++level) forty.dicLevelInfo.Add(level, LevelInfo{level % 3 + 1});
+    forty.dicLevelInfo.Set(5, LevelInfo{3});  // an overwrite counts in the version
+    for (const GameData& record : {GameData{}, ExpectedGame(), forty}) {
+        const Bytes bytes = save::WriteGameData(record);
+        const std::optional<GameData> direct = save::ReadGameDataLayout(bytes);
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(*direct, record);
+        // One letter of the library's name changed: no longer the game's layout, the same record.
+        Bytes renamed = bytes;
+        const auto at = std::search(renamed.begin(), renamed.end(), save::kLibraryName.begin(), save::kLibraryName.end());
+        ASSERT_NE(at, renamed.end());
+        *at = 'T';
+        EXPECT_FALSE(save::ReadGameDataLayout(renamed));
+        auto general = save::ReadGameData(renamed);
+        ASSERT_TRUE(general) << general.Error();
+        EXPECT_EQ(general.Value(), record);
+    }
+    for (const AdsData& record : {AdsData{}, ExpectedAds()}) {
+        const Bytes bytes = save::WriteAdsData(record);
+        const std::optional<AdsData> direct = save::ReadAdsDataLayout(bytes);
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(*direct, record);
+    }
+
+    // A key twice in the game's layout is the general reader's to refuse, with its reason.
+    GameData twice;
+    twice.dicLevelInfo.Add(4, LevelInfo{1});
+    twice.dicLevelInfo.Add(6, LevelInfo{2});
+    Bytes doubled = save::WriteGameData(twice);
+    const std::uint8_t six[] = {6, 0, 0, 0};  // the second pair's key, the last such four bytes
+    const auto key = std::find_end(doubled.begin(), doubled.end(), std::begin(six), std::end(six));
+    ASSERT_NE(key, doubled.end());
+    *key = 4;
+    EXPECT_FALSE(save::ReadGameDataLayout(doubled));
+    auto refused = save::ReadGameData(doubled);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().find("key 4 occurs twice"), std::string::npos) << refused.Error();
 }
 
 // --- Malformed messages ---

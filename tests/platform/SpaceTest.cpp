@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 
 #include "common/TestWorld.h"
 #include "platform/BoxCollider.h"
@@ -85,6 +86,28 @@ TEST(Camera, ScreenRayThroughTheProjectionOfAPointPassesThroughIt) {
     }
 }
 
+
+// The camera keeps its view's terms between calls: a move, a turn or a zoom must still
+// show at once, exactly as a camera made there would see it.
+TEST(Camera, ProjectsFromWhereItIsNowAfterMovingTurningOrZooming) {
+    CameraFixture f;
+    const Vector3 point{6.0f, 0.0f, 190.0f};
+    (void)f.camera->WorldToScreen(point);
+    Transform& t = f.camera->GetTransform();
+    const auto changes = {
+        std::function<void()>([&] { t.SetPosition({-5.0f, 17.0f, 195.0f}); }),
+        std::function<void()>([&] { t.SetRotation(LookRotation({0.7f, -0.7f, 0.1f})); }),
+        std::function<void()>([&] { f.camera->fieldOfViewDegrees = 55.0f; }),
+    };
+    for (const auto& change : changes) {
+        change();
+        CameraFixture fresh;
+        fresh.camera->GetTransform().SetPositionAndRotation(t.GetPosition(), t.GetRotation());
+        fresh.camera->fieldOfViewDegrees = f.camera->fieldOfViewDegrees;
+        EXPECT_EQ(f.camera->WorldToScreen(point), fresh.camera->WorldToScreen(point));
+        EXPECT_EQ(f.camera->ScreenRay({300.0f, 200.0f}).direction, fresh.camera->ScreenRay({300.0f, 200.0f}).direction);
+    }
+}
 TEST(Raycast, ReturnsTheNearestActiveColliderAndItsFirstGameComponent) {
     struct Cell : Behaviour<Cell> {};
     struct Other : Behaviour<Other> {};

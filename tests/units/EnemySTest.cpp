@@ -156,12 +156,21 @@ TEST(EnemyS, BarFollowsTheWalkerAlongTheWorldAxes) {
     BattleFixture f;
     EnemyS& enemy = f.SpawnEnemy(kLane, 190.0f);
     enemy.GetTransform().SetRotation(YawRotation(180.0f));  // its own axes differ from the world's
+    auto expectOverTheWalker = [&](const char* when) {
+        const Vector3 anchor = enemy.GetTransform().GetPosition() + Vector3{0.0f, enemy.energyHeight, enemy.energyLeft};
+        const Vector3 expected = f.camera->WorldToScreen(anchor);
+        const Vector3 bar = enemy.simpleBarEnergy->GetTransform().GetPosition();
+        EXPECT_NEAR(bar.x, expected.x, 1e-3f) << when;
+        EXPECT_NEAR(bar.y, expected.y, 1e-3f) << when;
+    };
+    // Hidden while it walks the first ten steps; shown by a blow, it stands over the walker.
     f.Steps(10);
-    const Vector3 anchor = enemy.GetTransform().GetPosition() + Vector3{0.0f, enemy.energyHeight, enemy.energyLeft};
-    const Vector3 expected = f.camera->WorldToScreen(anchor);
-    const Vector3 bar = enemy.simpleBarEnergy->GetTransform().GetPosition();
-    EXPECT_NEAR(bar.x, expected.x, 1e-3f);
-    EXPECT_NEAR(bar.y, expected.y, 1e-3f);
+    enemy.Damage(1.0f, EDamageType::Paw);
+    f.Steps(1);
+    ASSERT_TRUE(enemy.simpleBarEnergy->GetObject().IsActive());
+    expectOverTheWalker("when shown");
+    f.Steps(10);
+    expectOverTheWalker("while shown");
 }
 
 TEST(EnemyS, LosesOnlyOnceStrictlyPastTheLoseLineWhileWalking) {

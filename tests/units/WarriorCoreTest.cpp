@@ -40,7 +40,7 @@ TEST(WarriorCore, PawBlowsAreWeakenedAndEveryOtherKindCountsInFull) {
     }
 }
 
-TEST(WarriorCore, StartKeepsHomeAndMaximumAndPlacesAHiddenBar) {
+TEST(WarriorCore, StartKeepsHomeAndMaximumAndMakesAHiddenBarOverTheCell) {
     BattleFixture f;
     f.ui->indianArcher->energy = 250.0f;
     f.world.clock().Advance(7 * kTicksPerSecond);
@@ -61,7 +61,10 @@ TEST(WarriorCore, StartKeepsHomeAndMaximumAndPlacesAHiddenBar) {
     SceneObject& bar = archer.simpleBarEnergy->GetObject();
     EXPECT_EQ(bar.GetParent(), f.ui->pnlBase.Get());
     EXPECT_FALSE(bar.IsActive());
-    // 2.0 above and 0.5 towards -z along the world's axes, whatever way it faces.
+    // Once shown: 2.0 above and 0.5 towards -z along the world's axes, whatever way it faces.
+    archer.Damage(1.0f, EDamageType::Ax);
+    f.Steps(1);
+    ASSERT_TRUE(bar.IsActive());
     const Vector3 expected = f.camera->WorldToScreen({kLane, 2.0f, 194.5f});
     EXPECT_NEAR(bar.GetTransform().GetPosition().x, expected.x, 1e-3f);
     EXPECT_NEAR(bar.GetTransform().GetPosition().y, expected.y, 1e-3f);

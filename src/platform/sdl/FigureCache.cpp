@@ -20,7 +20,7 @@ constexpr int kStepsPerCycle = 16;
 constexpr float kHeightStep = 0.05f;  // a sinking body is drawn anew this often
 constexpr std::uint64_t kKeepFrames = 600;   // a picture not used for this long is freed
 constexpr std::uint64_t kSweepFrames = 120;  // how often that is looked for
-constexpr std::size_t kMaxPictures = 1200;   // about 16 MB
+constexpr std::size_t kMaxBytes = 8u << 20;  // of pictures; the least recently used go beyond it
 constexpr float kMarginPoints = 1.0f;
 
 float Snap(float value, float step, float origin = 0.0f) {
@@ -123,6 +123,8 @@ bool FigureCache::Draw(Entry& entry, std::vector<FieldTriangle>& triangles, floa
     trianglesDrawn_ += triangles.size();
 
     entry.texture = texture;
+    entry.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    bytes_ += entry.bytes;
     entry.origin = origin;
     // A hair over the pixel size: the copy's size is truncated to whole pixels.
     entry.size = {(static_cast<float>(width) + 0.5f) / pixelsPerPoint, (static_cast<float>(height) + 0.5f) / pixelsPerPoint};
@@ -131,26 +133,32 @@ bool FigureCache::Draw(Entry& entry, std::vector<FieldTriangle>& triangles, floa
 
 void FigureCache::EndFrame() {
     ++frame_;
-    if (entries_.size() <= kMaxPictures && frame_ % kSweepFrames != 0) return;
+    if (bytes_ <= kMaxBytes && frame_ % kSweepFrames != 0) return;
     // The least recently used go first: the steps of places a walker has left behind,
-    // not those of a figure that stands and repeats its cycle.
+    // not those of a figure that stands and repeats its cycle. Past the cap, down to
+    // three quarters of it, so the sweep does not come back every frame.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> ages;  // last use, key
     ages.reserve(entries_.size());
     for (const auto& [key, entry] : entries_) ages.emplace_back(entry.lastFrame, key);
     std::sort(ages.begin(), ages.end());
-    const std::size_t keep = std::min(entries_.size(), kMaxPictures * 3 / 4);
-    for (std::size_t i = 0; i < ages.size(); ++i) {
-        const bool old = frame_ - ages[i].first > kKeepFrames;
-        if (i >= ages.size() - keep && !old) break;
-        auto it = entries_.find(ages[i].second);
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    const std::size_t target = bytes_ > kMaxBytes ? kMaxBytes / 4 * 3 : kMaxBytes;
+    for (const auto& [lastFrame, key] : ages) {
+        const bool old = frame_ - lastFrame > kKeepFrames;
+        if (!old && bytes_ <= target) break;
+        auto it = entries_.find(key);
+        Free(it->second);
         entries_.erase(it);
     }
 }
 
+void FigureCache::Free(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    bytes_ -= entry.bytes;
+    entry = Entry{};
+}
+
 void FigureCache::Clear() {
-    for (auto& [key, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) Free(entry);
     entries_.clear();
 }
 

@@ -48,6 +48,7 @@ public:
     // Triangles drawn into pictures since the last call.
     [[nodiscard]] std::size_t TakeTrianglesDrawn() noexcept { return std::exchange(trianglesDrawn_, 0); }
     [[nodiscard]] std::size_t CountPictures() const noexcept { return entries_.size(); }
+    [[nodiscard]] std::size_t CountBytes() const noexcept { return bytes_; }  // of the pictures' pixels
 
 private:
     struct Entry {
@@ -55,9 +56,11 @@ private:
         Vector2 origin{0.0f};  // top-left corner, from the feet's screen point, in points
         Vector2 size{0.0f};    // in points, so that a copy maps pixel to pixel
         std::uint64_t lastFrame = 0;
+        std::size_t bytes = 0;  // of its texture
     };
 
     bool Draw(Entry& entry, std::vector<FieldTriangle>& triangles, float pixelsPerPoint);
+    void Free(Entry& entry);
 
     SDL_Renderer* renderer_;
     const FigurePoser* poser_;
@@ -65,6 +68,7 @@ private:
     float gridOriginZ_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
     std::size_t trianglesDrawn_ = 0;
     bool failed_ = false;
     std::vector<FieldTriangle> triangles_;

@@ -88,7 +88,7 @@ void SceneRenderer::FillSky() {
     SDL_RenderFillRectF(renderer_, &screen);
 }
 
-void SceneRenderer::Draw(const World& world, std::string_view notice, const World* overlay) {
+bool SceneRenderer::Draw(const World& world, std::string_view notice, const World* overlay) {
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &pixelsPerPoint_, &scaleY);
     if (pixelsPerPoint_ <= 0.0f) pixelsPerPoint_ = 1.0f;
@@ -112,14 +112,22 @@ void SceneRenderer::Draw(const World& world, std::string_view notice, const Worl
     const bool covered = firstItem > 0;
     if (covered) --firstItem;
 
+    ++frame_;
+    const Camera* camera = covered ? nullptr : world.GetMainCamera();
+    if (camera) CollectField(world, *camera);
+    for (std::size_t i = firstItem; i < uiItems_.size(); ++i) DescribeUiItem(uiItems_[i]);
+    // Nothing on screen would change: the window keeps what it shows.
+    const std::uint64_t key = FrameKey(camera != nullptr, firstItem, notice);
+    if (key == shownKey_ && !mustDraw_) return false;
+    shownKey_ = key;
+    mustDraw_ = false;
+
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the letterbox bars
-    ++frame_;
     trianglesDrawn_ = 0;
-    const Camera* camera = covered ? nullptr : world.GetMainCamera();
     movingItems_.clear();
     movingBounds_.clear();
-    if (camera) PrepareField(world, *camera);
+    if (camera) BuildField();
 
     const bool canBake = EnsureBackdrop();
     ChooseBakedUi(firstItem, canBake);
@@ -138,11 +146,33 @@ void SceneRenderer::Draw(const World& world, std::string_view notice, const Worl
     text_.EndFrame();
     trianglesDrawn_ += figures_.TakeTrianglesDrawn();
     figures_.EndFrame();
+    return true;
+}
+
+// Everything that decides the picture: the window's scale and size, whether the field
+// shows and from where, each model as placed and posed, each UI element's look, the notice.
+std::uint64_t SceneRenderer::FrameKey(bool fieldShown, std::size_t firstItem, std::string_view notice) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::uint64_t key = HashOf(pixelsPerPoint_, HashOf(width, HashOf(height, kHashSeed)));
+    key = HashOf(fieldShown, HashOf(firstItem, key));
+    if (fieldShown) {
+        key = HashOf(viewKey_, key);
+        for (const std::vector<ModelDraw>* draws : {&still_, &moving_, &figureDraws_})
+            for (const ModelDraw& draw : *draws) {
+                key = HashOf(draw.object, HashOf(SignatureOf(*draw.object, *draw.model), key));
+                if (draw.animator && draw.figure >= 0 && poser_) key = HashOf(poser_->GetPoseKey(*draw.object, *draw.animator), key);
+                if (draw.animator) key = HashOf(draw.animator->GetShownPhase(), key);
+            }
+    }
+    for (std::size_t i = firstItem; i < uiItems_.size(); ++i)
+        key = HashOf(uiItems_[i].signature, HashOf(uiItems_[i].draws, key));
+    return Hash(notice.data(), notice.size(), key);
 }
 
 // --- The field ---
 
-void SceneRenderer::PrepareField(const World& world, const Camera& camera) {
+void SceneRenderer::CollectField(const World& world, const Camera& camera) {
     view_ = View::Of(camera);
     viewKey_ = view_.Key();
     moving_.clear();
@@ -151,7 +181,9 @@ void SceneRenderer::PrepareField(const World& world, const Camera& camera) {
     for (const SceneObject* root : world.GetRoots())
         if (!root->Get<Canvas>()) CollectModels(*root, nullptr, -1);
     std::erase_if(stillness_, [this](const auto& entry) { return entry.second.seenFrame != frame_; });
+}
 
+void SceneRenderer::BuildField() {
     triangles_.clear();
     pictures_.clear();
     std::vector<std::vector<ModelDraw>> carried(figureDraws_.size());
@@ -445,8 +477,7 @@ void SceneRenderer::DescribeUiItem(UiItem& item) {
 void SceneRenderer::ChooseBakedUi(std::size_t firstItem, bool canBake) {
     liveBounds_ = movingBounds_;
     for (std::size_t i = firstItem; i < uiItems_.size(); ++i) {
-        UiItem& item = uiItems_[i];
-        DescribeUiItem(item);
+        UiItem& item = uiItems_[i];  // described already, for the frame's key
         if (!item.draws) continue;
         UiStillness& still = uiStillness_[item.object];
         still.seenFrame = frame_;

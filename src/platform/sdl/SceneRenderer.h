@@ -33,9 +33,13 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
-    // One frame, without presenting it. The UI of `overlay` (a window's own controls)
-    // lies over the world's, and `notice` (may be empty) over everything.
-    void Draw(const World& world, std::string_view notice, const World* overlay = nullptr);
+    // One frame, without presenting it, when anything on screen would look different
+    // from the frame drawn last; false when nothing would (and nothing was drawn). The
+    // UI of `overlay` (a window's own controls) lies over the world's, and `notice` (may
+    // be empty) over everything.
+    bool Draw(const World& world, std::string_view notice, const World* overlay = nullptr);
+    // The next Draw draws, changed or not (the window lost what it showed).
+    void Invalidate() noexcept { mustDraw_ = true; }
 
     // The window's textures were lost (a device reset): the backdrop, the figures and
     // the labels are drawn anew.
@@ -45,6 +49,7 @@ public:
         stillFieldKey_ = 0;
         text_.Clear();
         figures_.Clear();
+        Invalidate();
     }
 
     // Triangles of the last frame: drawn into the window or into figure pictures, and
@@ -91,7 +96,9 @@ private:
         std::uint64_t seenFrame = 0;
     };
 
-    void PrepareField(const World& world, const Camera& camera);
+    void CollectField(const World& world, const Camera& camera);
+    void BuildField();
+    [[nodiscard]] std::uint64_t FrameKey(bool fieldShown, std::size_t firstItem, std::string_view notice) const;
     void CollectModels(const SceneObject& object, const Animator* animator, int figure);
     void AddFigure(const ModelDraw& draw, std::vector<ModelDraw>& carried);
     void AddLooseTriangles(const ModelDraw& draw);
@@ -120,6 +127,8 @@ private:
     float pixelsPerPoint_ = 1.0f;
     std::uint64_t frame_ = 0;
     std::size_t trianglesDrawn_ = 0;
+    std::uint64_t shownKey_ = 0;  // FrameKey of the frame drawn last
+    bool mustDraw_ = true;
 
     View view_;
     std::uint64_t viewKey_ = 0;

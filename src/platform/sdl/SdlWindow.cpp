@@ -12,6 +12,7 @@
 #include "BuildSettings.h"
 #include "platform/PointerRouter.h"
 #include "platform/World.h"
+#include "platform/sdl/RendererProbe.h"
 
 namespace sg {
 namespace {
@@ -37,6 +38,43 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, Uint32 vsync) {
+    // Otherwise SDL may present the software surface through OpenGL, which would draw
+    // on the CPU as well.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+}
+
+// The renderer the choice asks for, and a line for the log that says which and why.
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice, Uint32 vsync, std::string& note) {
+    if (choice == RendererChoice::Software) {
+        note = "SDL: drawing with the software renderer (--renderer software)";
+        return CreateSoftwareRenderer(window, vsync);
+    }
+    if (choice == RendererChoice::Automatic) {
+        if (const std::string sign = FindSoftwareGlSign(window); !sign.empty()) {
+            note = "SDL: drawing with the software renderer: " + sign + ", so OpenGL would draw on the CPU";
+            return CreateSoftwareRenderer(window, vsync);
+        }
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer && choice == RendererChoice::Automatic) {
+        if (const std::string rasteriser = FindSoftwareRasteriser(renderer); !rasteriser.empty()) {
+            SDL_DestroyRenderer(renderer);
+            note = "SDL: drawing with the software renderer: " + rasteriser + ", a software rasteriser";
+            return CreateSoftwareRenderer(window, vsync);
+        }
+    }
+    if (!renderer) {
+        note = std::string("SDL: drawing with the software renderer: no accelerated one (") + SDL_GetError() + ")";
+        return CreateSoftwareRenderer(window, vsync);
+    }
+    SDL_RendererInfo info;
+    const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "?";
+    note = std::string("SDL: drawing with the accelerated renderer (") + name + ")";
+    return renderer;
+}
+
 }  // namespace
 
 std::optional<std::string> SdlWindow::FindMissingDisplay() {
@@ -48,23 +86,23 @@ std::optional<std::string> SdlWindow::FindMissingDisplay() {
     return std::nullopt;
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
+bool SdlWindow::ConnectDisplay(std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // text textures scale smoothly
-    if (options.softwareRenderer) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        // Otherwise SDL may present the software surface through OpenGL, and a
-        // benchmark would time the GL driver's rasteriser too.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     // The window's class (X11) and app id (Wayland) are the launcher entry's name, so a
     // desktop puts the running game under its launcher's icon.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings::kAppId, 1);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings::kAppId, 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
+    if (!ConnectDisplay(error)) return nullptr;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(World::kScreenWidth), static_cast<int>(World::kScreenHeight),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -75,9 +113,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     }
     SetIcon(window);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = nullptr;
-    if (!options.softwareRenderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+    std::string note;
+    SDL_Renderer* renderer = CreateRenderer(window, options.renderer, vsync, note);
     if (!renderer) {
         error = std::string("SDL: cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
@@ -85,7 +122,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         return nullptr;
     }
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(World::kScreenWidth), static_cast<int>(World::kScreenHeight));
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, std::move(note)));
 }
 
 SdlWindow::~SdlWindow() {
@@ -116,6 +153,16 @@ bool SdlWindow::PumpEvents(World& world, World* overlay) {
         }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             texturesLost_ = true;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED: redrawNeeded_ = true; break;
+                default: break;
+            }
             continue;
         }
         if (event.type == SDL_KEYDOWN) {

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "platform/Clock.h"
+#include "platform/RendererChoice.h"
 #include "platform/sdl/InputMap.h"
 #include "platform/sdl/PadInput.h"
 
@@ -21,13 +22,16 @@ class World;
 class SdlWindow {
 public:
     struct Options {
-        bool softwareRenderer = false;  // benchmarks measure the CPU's share of a frame
+        RendererChoice renderer = RendererChoice::Automatic;
         bool vsync = true;
         std::string title{};
     };
 
     // Why there is no display to open a window on (no X or Wayland session), or nothing.
     [[nodiscard]] static std::optional<std::string> FindMissingDisplay();
+    // Connects to the display without opening a window yet (the slow part of opening
+    // one); on failure returns false and says why in `error`. Open does it when needed.
+    [[nodiscard]] static bool ConnectDisplay(std::string& error);
     // Opens the window; on failure returns none and says why in `error`.
     [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
 
@@ -45,7 +49,15 @@ public:
     void DiscardEvents();
     // Whether the renderer lost its textures since the last call (a device reset).
     [[nodiscard]] bool TakeTexturesLost() noexcept { return std::exchange(texturesLost_, false); }
+    // Whether the window must be drawn again though nothing in it changed (shown, uncovered,
+    // resized) since the last call.
+    [[nodiscard]] bool TakeRedrawNeeded() noexcept { return std::exchange(redrawNeeded_, false); }
     void Present() { SDL_RenderPresent(renderer_); }
+    // Sleeps until an event comes or `milliseconds` have passed: a window with nothing
+    // to draw rests between frames.
+    void WaitForEvents(int milliseconds) const { SDL_WaitEventTimeout(nullptr, milliseconds); }
+    // Which renderer draws, and why, for the log.
+    [[nodiscard]] const std::string& GetRendererNote() const noexcept { return rendererNote_; }
     // Writes what the window shows now (drawn, not yet presented) as a PNG.
     bool SavePng(const std::string& path, std::string& error);
     void SetFullScreen(bool fullScreen);
@@ -58,14 +70,17 @@ public:
     void WaitForRefresh(const Clock& clock, Timestamp frameStart) const;
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::string rendererNote)
+        : window_(window), renderer_(renderer), rendererNote_(std::move(rendererNote)) {}
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::string rendererNote_;
     PointerState pointer_;
     bool pressOnOverlay_ = false;
     PadInput pads_;
     bool texturesLost_ = false;
+    bool redrawNeeded_ = true;
 };
 
 // A box that tells the player why the game cannot go on, before any window is open.

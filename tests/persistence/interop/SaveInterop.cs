@@ -4,8 +4,11 @@
 //   write DIR CASE [untyped]   writes gm.dat and ads.dat of a case
 //   read DIR                   prints both records as canonical text
 //   rewrite IN OUT             reads one file and writes it again
+//   time FILE                  decodes the file's bytes from memory again and again and
+//                              prints the median time of one decode ("median_ns N")
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
 using System.IO;
 using System.Reflection;
 using System.Runtime.Serialization.Formatters;
@@ -130,6 +133,29 @@ public static class SaveInterop {
         return text.Append("]").ToString();
     }
 
+    // The peer of the game's own decode benchmark: the same bytes, already in memory, read
+    // by a fresh formatter each time as a loading game would; after a warm-up that lets
+    // the JIT compile everything, the median of batches.
+    static double MedianDecodeNanoseconds(byte[] bytes) {
+        const int batches = 31;
+        var stopwatch = new Stopwatch();
+        int perBatch = 1;
+        for (;;) {
+            stopwatch.Restart();
+            for (int i = 0; i < perBatch; ++i) new BinaryFormatter().Deserialize(new MemoryStream(bytes, false));
+            if (stopwatch.Elapsed.TotalMilliseconds >= 20.0) break;
+            perBatch *= 2;
+        }
+        var samples = new double[batches];
+        for (int b = 0; b < batches; ++b) {
+            stopwatch.Restart();
+            for (int i = 0; i < perBatch; ++i) new BinaryFormatter().Deserialize(new MemoryStream(bytes, false));
+            samples[b] = stopwatch.Elapsed.TotalMilliseconds * 1e6 / perBatch;
+        }
+        Array.Sort(samples);
+        return samples[batches / 2];
+    }
+
     public static int Main(string[] args) {
         try {
             if (args.Length >= 3 && args[0] == "write") {
@@ -150,7 +176,11 @@ public static class SaveInterop {
                 Write(args[2], Read(args[1]), false);
                 return 0;
             }
-            Console.Error.WriteLine("usage: SaveInterop write DIR CASE [untyped] | read DIR | rewrite IN OUT");
+            if (args.Length == 2 && args[0] == "time") {
+                Console.WriteLine("median_ns " + MedianDecodeNanoseconds(File.ReadAllBytes(args[1])).ToString("F0"));
+                return 0;
+            }
+            Console.Error.WriteLine("usage: SaveInterop write DIR CASE [untyped] | read DIR | rewrite IN OUT | time FILE");
             return 2;
         } catch (Exception e) {
             Console.Error.WriteLine("error: " + e);
