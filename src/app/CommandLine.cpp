@@ -18,9 +18,12 @@ const char* Usage() {
            "       shroomguard save show             print both save records as JSON\n"
            "       shroomguard save import FILE|-    replace both save files from such JSON\n"
            "       shroomguard sim --level N|--all [--runs K]   let the bot play campaign levels\n"
+           "       shroomguard replay FILE [--report | --script]   replay a battle headless\n"
+           "       shroomguard report                 write a bug report with the last battle's replay\n"
            "       shroomguard --help | --version\n"
            "options: --data-dir DIR, --seed N, --verbose,\n"
            "         --screenshot FILE.png [--frames N] [--script FILE]   (play: capture the window)\n"
+           "         --replay FILE   (play: watch a battle's replay in the window)\n"
            "         --renderer auto|software|accelerated   (play: which renderer draws; --verbose says which)\n";
 }
 
@@ -36,7 +39,7 @@ bool ParseInt(std::string_view text, Int& out) {
 
 bool IsValueOption(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--screenshot" || name == "--frames" ||
-           name == "--script" || name == "--level" || name == "--runs" || name == "--renderer";
+           name == "--script" || name == "--level" || name == "--runs" || name == "--replay" || name == "--renderer";
 }
 
 }  // namespace
@@ -62,6 +65,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--version") { version = true; continue; }
         if (name == "--verbose") { command.verbose = true; continue; }
         if (name == "--all") { command.allLevels = true; continue; }
+        if (name == "--report") { command.report = true; continue; }
+        // After the command replay, --script asks for the replay as a script; before any
+        // command it names the script of a window's capture.
+        if (name == "--script" && !words.empty() && words[0] == "replay") {
+            if (value) return {std::nullopt, "option --script of replay takes no value, not " + CiteInput(*value)};
+            command.printScript = true;
+            continue;
+        }
         if (!IsValueOption(name)) return {std::nullopt, "unknown option " + CiteInput(name)};
         if (!value) {
             if (i + 1 >= arguments.size()) return {std::nullopt, "option " + name + " needs a value"};
@@ -79,6 +90,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!ParseInt(*value, command.frames) || command.frames < 1) return {std::nullopt, "option --frames needs a positive number, not " + CiteInput(*value)};
         } else if (name == "--script") {
             command.script = *value;
+        } else if (name == "--replay") {
+            command.replay = *value;
         } else if (name == "--level") {
             int level = 0;
             if (!ParseInt(*value, level) || level < 1 || level > layout::kCampaignLevels)
@@ -103,6 +116,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (words.empty()) {
         command.kind = CommandKind::Play;
         if (command.script && !command.screenshot) return {std::nullopt, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"};
+        if (command.replay && command.screenshot) return {std::nullopt, "option --replay watches a replay in the window, not with --screenshot"};
+        if (command.report) return {std::nullopt, "option --report is for the command replay"};
         return {command, {}};
     }
     const std::string& verb = words[0];
@@ -120,6 +135,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return {std::nullopt, "command save needs show or import FILE"};
         }
+    } else if (verb == "replay") {
+        if (words.size() != 2) return {std::nullopt, "command replay needs exactly one FILE"};
+        if (command.report && command.printScript) return {std::nullopt, "command replay takes --report or --script, not both"};
+        command.kind = CommandKind::Replay;
+        command.file = words[1];
+    } else if (verb == "report") {
+        if (words.size() != 1) return {std::nullopt, "unexpected argument " + CiteInput(words[1])};
+        command.kind = CommandKind::Report;
     } else if (verb == "sim") {
         if (words.size() != 1) return {std::nullopt, "unexpected argument " + CiteInput(words[1])};
         if (!command.level && !command.allLevels) return {std::nullopt, "command sim needs --level N or --all"};
@@ -127,10 +150,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     } else {
         return {std::nullopt, "unknown command " + CiteInput(verb)};
     }
-    if (command.kind != CommandKind::Play && (command.screenshot || command.script))
-        return {std::nullopt, "option --screenshot is for playing in a window, not for " + verb};
+    const char* playOnly = command.screenshot ? "--screenshot" : command.script ? "--script" : command.replay ? "--replay" : nullptr;
+    if (command.kind != CommandKind::Play && playOnly)
+        return {std::nullopt, std::string("option ") + playOnly + " is for playing in a window, not for " + verb};
     if (command.kind != CommandKind::Play && command.renderer)
         return {std::nullopt, "option --renderer is for playing in a window, not for " + verb};
+    if (command.kind != CommandKind::Replay && command.report)
+        return {std::nullopt, "option --report is for the command replay, not for " + verb};
     return {command, {}};
 }
 

@@ -11,11 +11,11 @@
 
 namespace sg {
 
-enum class CommandKind { Play, Script, SaveShow, SaveImport, Sim, Help, Version };
+enum class CommandKind { Play, Script, SaveShow, SaveImport, Sim, Replay, Report, Help, Version };
 
 struct CommandLine {
     CommandKind kind = CommandKind::Play;
-    std::string file;                 // script path ("-" for stdin) or the JSON to import
+    std::string file;                 // script path ("-" for stdin), the JSON to import or the replay
     std::optional<std::string> dataDir;
     std::uint32_t seed = 1;
     bool seedGiven = false;
@@ -24,6 +24,10 @@ struct CommandLine {
     int frames = 60;
     std::optional<std::string> script;      // play with --screenshot: run this script first
     std::optional<RendererChoice> renderer;  // play: --renderer auto|software|accelerated
+    std::optional<std::string> replay;      // play: watch this replay in the window
+    // replay
+    bool report = false;       // add the battle's figures per lane
+    bool printScript = false;  // print the replay as a scenario script instead
     // sim
     std::optional<int> level;
     bool allLevels = false;

@@ -15,11 +15,13 @@ GameSession::GameSession(World& world) : world_(world) {}
 GameSession::~GameSession() = default;
 
 void GameSession::Begin() {
+    if (watcher_) watcher_->OnBegin(*this);
     canvasUI_ = &BuildDefaultScene(world_);
     world_.RunEventFrame();
 }
 
 void GameSession::End() {
+    if (watcher_ && canvasUI_) watcher_->OnEnd(*this);
     world_.ClearScene();
     canvasUI_ = nullptr;
     world_.GetApplication().ClearQuit();

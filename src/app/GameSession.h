@@ -13,6 +13,15 @@
 namespace sg {
 
 class CanvasUI;
+class GameSession;
+
+// Told as each game of a session begins and ends: a replay's recorder.
+class SessionWatcher {
+public:
+    virtual ~SessionWatcher() = default;
+    virtual void OnBegin(GameSession& session) = 0;  // its scene is about to be built
+    virtual void OnEnd(GameSession& session) = 0;    // its scene is still there
+};
 
 class GameSession {
 public:
@@ -34,8 +43,13 @@ public:
         Begin();
     }
 
+    // From the next Begin on; the watcher outlives the games it is told of.
+    void SetWatcher(SessionWatcher* watcher) noexcept { watcher_ = watcher; }
+
     [[nodiscard]] World& GetWorld() noexcept { return world_; }
+    [[nodiscard]] const World& GetWorld() const noexcept { return world_; }
     [[nodiscard]] CanvasUI& GetCanvasUI() const noexcept { return *canvasUI_; }
+    [[nodiscard]] bool HasCanvasUI() const noexcept { return canvasUI_ != nullptr; }
     [[nodiscard]] bool HasQuit() const noexcept { return quit_; }
     // Play and scripts stop running frames once the game has asked to quit.
     void NoteQuit() noexcept { quit_ = quit_ || world_.GetApplication().IsQuitRequested(); }
@@ -44,6 +58,7 @@ private:
     std::unique_ptr<World> ownWorld_;  // none when the world is handed in
     World& world_;
     CanvasUI* canvasUI_ = nullptr;
+    SessionWatcher* watcher_ = nullptr;
     bool quit_ = false;
 };
 

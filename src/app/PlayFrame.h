@@ -13,13 +13,19 @@ namespace sg {
 
 class GameSession;
 class SceneRenderer;
+class ScreenOverlay;
 class SdlWindow;
 
 class PlayFrame {
 public:
     // `notice` gives the text to draw over everything (may be empty).
-    PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, const Clock& clock,
+    // `clock` is the world's: it is read once as each frame begins.
+    PlayFrame(SdlWindow& window, SceneRenderer& renderer, GameSession& session, FrameClock& clock,
               std::function<std::string_view()> notice);
+
+    // The window's own controls over the game: presses on them go to them, `update`
+    // runs after each of the game's frames, and they are drawn over it.
+    void SetOverlay(ScreenOverlay* overlay, std::function<void()> update);
 
     // Runs one frame and draws it if anything on screen changed, without presenting
     // it; false, with nothing run, once the window has been closed.
@@ -33,8 +39,10 @@ private:
     SdlWindow& window_;
     SceneRenderer& renderer_;
     GameSession& session_;
-    const Clock& clock_;
+    FrameClock& clock_;
     std::function<std::string_view()> notice_;
+    ScreenOverlay* overlay_ = nullptr;
+    std::function<void()> updateOverlay_;
     Timestamp start_;
     Timestamp last_;
     bool drew_ = false;

@@ -10,11 +10,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/PlayAds.h"
 #include "app/PlayFrame.h"
+#include "app/PlayRecorder.h"
+#include "app/ReplayTool.h"
+#include "app/ReplayViewer.h"
+#include "app/ScreenOverlay.h"
+#include "app/WatchButton.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "platform/Clock.h"
@@ -100,6 +106,27 @@ int RunScriptInWindow(const PlayOptions& options, Screen& screen) {
     return SaveScreenshot(screen, runner.GetSession().GetWorld(), {}, *options.screenshot) ? 0 : 1;
 }
 
+std::unique_ptr<ReplayViewer> OpenViewer(const replay::ReplayFile& replay, const Clock& wall, Log& log) {
+    auto player = replay::ReplayPlayer::Open(replay);
+    if (!player) {
+        log.Warning("REPLAY: the battle cannot be watched (" + player.Error() + ")");
+        return nullptr;
+    }
+    return std::make_unique<ReplayViewer>(std::move(player).Value(), wall);
+}
+
+// `--replay FILE`: the replay alone in the window, until its viewer is closed.
+int RunWatch(std::unique_ptr<replay::ReplayPlayer> player, Screen& screen) {
+    SteadyClock steady;
+    ReplayViewer viewer(std::move(player), steady);
+    for (;;) {
+        const Timestamp frameStart = steady.Now();
+        if (!viewer.Run(*screen.window, *screen.renderer)) return 0;
+        screen.window->Present();
+        screen.window->WaitForRefresh(steady, frameStart);
+    }
+}
+
 int RunLive(const PlayOptions& options, Screen& screen) {
     std::string problem;
     const std::string folder = PlayDataFolder(options.dataDir, problem).value_or("");
@@ -127,9 +154,10 @@ int RunLive(const PlayOptions& options, Screen& screen) {
         }
     }
 
-    SteadyClock clock;
+    SteadyClock steady;
+    FrameClock clock(steady);  // what the game reads: each frame's one moment
     SdlAudioOutput audio;
-    SdlApplication application(clock);
+    SdlApplication application(steady);
     GameSession session(WorldServices{clock, audio, application,
                                       options.verbose ? Log::Mode::StderrVerbose : Log::Mode::Stderr,
                                       options.seedGiven ? options.seed : SeedFromTime(), usedFiles, folder});
@@ -140,18 +168,37 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     application.SetWindowMode([&screen](bool fullScreen) { screen.window->SetFullScreen(fullScreen); });
     const std::unique_ptr<AdServices> ads = MakePlayAds(world, usedFiles, folder);
     world.SetAds(ads.get());
+    PlayRecorder recorder(session, usedFiles, folder);
     session.Begin();
 
     const int framesToCapture = options.screenshot ? options.frames : 0;
     bool captured = false, saved = false;
     PlayFrame play(*screen.window, *screen.renderer, session, clock, [&application] { return application.GetNotice(); });
+    // WATCH on a result box plays the battle just played; the game waits meanwhile.
+    ScreenOverlay overlay;
+    std::unique_ptr<ReplayViewer> viewer;
+    bool watchAsked = false;
+    WatchButton watch(overlay, [&watchAsked] { watchAsked = true; });
+    play.SetOverlay(&overlay, [&] { watch.Update(session, recorder.GetLastBattle().has_value()); });
     for (int frame = 1;; ++frame) {
+        if (viewer) {
+            const Timestamp frameStart = steady.Now();
+            if (viewer->Run(*screen.window, *screen.renderer)) {
+                screen.window->Present();
+                screen.window->WaitForRefresh(steady, frameStart);
+                continue;
+            }
+            if (viewer->IsWindowClosed()) break;
+            viewer.reset();
+            screen.renderer->Invalidate();  // the game's own picture again
+        }
         if (!play.Run()) break;
         if (frame == framesToCapture) {
             captured = true;
             saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
             break;
         }
+        if (std::exchange(watchAsked, false)) viewer = OpenViewer(*recorder.GetLastBattle(), steady, world.GetLog());
         if (play.Drew()) screen.window->Present();
         if (session.HasQuit()) break;
         if (play.Drew())
@@ -162,8 +209,10 @@ int RunLive(const PlayOptions& options, Screen& screen) {
     // Closed or quit before the frames were played: capture what was shown last.
     if (options.screenshot && !captured) saved = SaveScreenshot(screen, world, application.GetNotice(), *options.screenshot);
 
-    // The scene goes before the ad services it uses (they go when `ads` does).
-    world.ClearScene();
+    // The scene goes before the ad services it uses (they go when `ads` does); a battle
+    // under way is kept as it stood.
+    session.End();
+    recorder.Finish();
     world.SetAds(nullptr);
     return options.screenshot && !saved ? 1 : 0;
 }
@@ -175,6 +224,18 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "shroomguard: --script needs --data-dir DIR (or SHROOMGUARD_DATA_DIR), so a player's saves "
                      "are never touched\n";
         return 2;
+    }
+    // A replay that cannot be watched is said before any window opens.
+    std::unique_ptr<replay::ReplayPlayer> watched;
+    if (options.replay) {
+        Expected<replay::ReplayFile> read = ReadReplayFile(*options.replay);
+        auto player = read ? replay::ReplayPlayer::Open(std::move(read).Value())
+                           : Expected<std::unique_ptr<replay::ReplayPlayer>>(Failure{read.Error()});
+        if (!player) {
+            std::cerr << "error: " << player.Error() << "\n";
+            return 2;
+        }
+        watched = std::move(player).Value();
     }
     // Fontconfig reads its configuration while SDL connects to the display: either would
     // otherwise stand before the first frame on its own.
@@ -203,7 +264,9 @@ int RunPlay(const PlayOptions& options) {
     if (!screen.window) return SayNoDisplay(error);
     screen.renderer = std::make_unique<SceneRenderer>(screen.window->GetRenderer(), *fontFile.file, GetSceneFigureStyle());
 
-    const int code = options.script ? RunScriptInWindow(options, screen) : RunLive(options, screen);
+    const int code = watched         ? RunWatch(std::move(watched), screen)
+                     : options.script ? RunScriptInWindow(options, screen)
+                                      : RunLive(options, screen);
     screen.renderer.reset();
     screen.window.reset();
     ShutDownSdl();

@@ -18,6 +18,7 @@ struct PlayOptions {
     std::optional<std::string> screenshot;  // play `frames` frames, write the window as this PNG, exit
     int frames = 60;
     std::optional<std::string> script;  // with a screenshot: run this script in the window first
+    std::optional<std::string> replay;  // watch this replay in the window
     RendererChoice renderer = RendererChoice::Automatic;
 };
 

@@ -284,27 +284,28 @@ int RunSaveShow(const std::string& dataFolder, std::ostream& out, std::ostream& 
         err << "error: the data folder " << CiteInput(dataFolder) << " is not a folder\n";
         return kExitError;
     }
+    std::vector<std::string> warnings;
+    out << ShowSaves(dataFolder, warnings) << "\n";
+    for (const std::string& warning : warnings) err << "warning: " << warning << "\n";
+    return warnings.empty() ? 0 : kExitUnreadable;
+}
+
+std::string ShowSaves(const std::string& dataFolder, std::vector<std::string>& warnings) {
     FileSystem& files = SystemFileSystem();
     Log log;
     SaveFiles saves(files, dataFolder, log);
-    int exitCode = 0;
     GameData game;
     AdsData ads;
-    if (auto read = saves.PeekGameData(); !read) {
-        err << "warning: " << CiteInput(saves.PathOf(SaveFiles::kGameFileName)) << " is unreadable: " << read.Error() << "\n";
-        exitCode = kExitUnreadable;
-    } else if (read.Value()) {
+    if (auto read = saves.PeekGameData(); !read)
+        warnings.push_back(CiteInput(saves.PathOf(SaveFiles::kGameFileName)) + " is unreadable: " + read.Error());
+    else if (read.Value())
         game = std::move(*read.Value());
-    }
     SaveFiles::BoundProgress(game, layout::kCampaignLevels);
-    if (auto read = saves.PeekAdsData(); !read) {
-        err << "warning: " << CiteInput(saves.PathOf(SaveFiles::kAdsFileName)) << " is unreadable: " << read.Error() << "\n";
-        exitCode = kExitUnreadable;
-    } else if (read.Value()) {
+    if (auto read = saves.PeekAdsData(); !read)
+        warnings.push_back(CiteInput(saves.PathOf(SaveFiles::kAdsFileName)) + " is unreadable: " + read.Error());
+    else if (read.Value())
         ads = std::move(*read.Value());
-    }
-    out << WriteSaveJson(game, ads) << "\n";
-    return exitCode;
+    return WriteSaveJson(game, ads);
 }
 
 int RunSaveImport(const std::string& dataFolder, const std::string& jsonPath, std::ostream& out, std::ostream& err) {

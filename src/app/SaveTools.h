@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "persistence/AdsData.h"
 #include "persistence/Expected.h"
@@ -23,6 +24,10 @@ struct SaveRecords {
 [[nodiscard]] Expected<SaveRecords> ReadSaveJson(const std::string& text);
 // The save JSON of two records, on one line.
 [[nodiscard]] std::string WriteSaveJson(const GameData& game, const AdsData& ads);
+
+// The save JSON of what the game would use from the two files (a new record for one
+// that is missing or unreadable), and a warning per unreadable file.
+[[nodiscard]] std::string ShowSaves(const std::string& dataFolder, std::vector<std::string>& warnings);
 
 // Prints what the game would use from the two files, and writes nothing. Exit 0, or
 // 1 after a warning line per unreadable file (shown as a new record).

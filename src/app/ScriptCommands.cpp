@@ -35,6 +35,9 @@ constexpr double kMaxWaitSeconds = 35'791'394.0;
 // A tap's coordinates, far beyond the screen either way.
 constexpr double kMaxTapPoints = 1'000'000.0;
 constexpr long long kMaxSteps = 100'000'000;
+// One frame of `frames`: at most a minute; a run of them at most a million.
+constexpr long long kMaxFrameTicks = 60 * kTicksPerSecond;
+constexpr long long kMaxFrameRun = 1'000'000;
 
 using Check = std::optional<std::string>;
 
@@ -78,6 +81,40 @@ Check Seconds(const ScriptCommand& command) {
     if (command.name == "wait" && *seconds < 0.0) return "wait needs seconds that are not negative";
     if (command.name == "wait" && *seconds > kMaxWaitSeconds) return "wait seconds out of range (at most 35791394)";
     if (std::abs(*seconds) > 1e9) return command.name + " seconds out of range";
+    return std::nullopt;
+}
+
+// `frames T...`: each word a frame's length in ticks, or TxN for N frames of it.
+struct FrameRun {
+    std::int64_t ticks;
+    int count;
+};
+std::optional<FrameRun> ParseFrameRun(const std::string& word) {
+    const auto x = word.find('x');
+    const std::string ticks = word.substr(0, x);
+    const std::string count = x == std::string::npos ? "1" : word.substr(x + 1);
+    if (!IsIntFromTo(ticks, 0, kMaxFrameTicks) || !IsIntFromTo(count, 1, kMaxFrameRun)) return std::nullopt;
+    return FrameRun{std::stoll(ticks), std::stoi(count)};
+}
+
+std::optional<PointerPhase> PhaseFromName(const std::string& name) {
+    if (name == "down") return PointerPhase::Down;
+    if (name == "drag") return PointerPhase::Drag;
+    if (name == "up") return PointerPhase::Up;
+    return std::nullopt;
+}
+
+Check TapPoint(const ScriptCommand& command, std::size_t from) {
+    for (std::size_t i = from; i < command.words.size(); ++i) {
+        const std::optional<float> value = ParseNumber<float>(command.words[i]);
+        if (!value || std::abs(*value) > kMaxTapPoints)
+            return command.name + " needs two numbers X Y from -1000000 to 1000000";
+    }
+    return std::nullopt;
+}
+
+Check KeyName(const std::string& name) {
+    if (!KeyFromScriptName(name)) return "unknown key " + CiteInput(name) + " (keys: " + ScriptKeyNames() + ")";
     return std::nullopt;
 }
 
@@ -148,12 +185,7 @@ constexpr bool kAfterQuit = true;   // moves time or prints: runs after a quit a
 // A point of the screen, as `tap` and `hover` take it.
 Check ScreenPoint(const ScriptCommand& command) {
     if (auto e = Count(command, 2)) return e;
-    for (const std::string& word : command.words) {
-        const std::optional<float> value = ParseNumber<float>(word);
-        if (!value || std::abs(*value) > kMaxTapPoints)
-            return command.name + " needs two numbers X Y from -1000000 to 1000000";
-    }
-    return std::nullopt;
+    return TapPoint(command, 0);
 }
 
 // A cell of the field, as `tapcell` and `hovercell` take it.
@@ -169,7 +201,7 @@ void Hover(HeadlessGame& game, Vector2 point) {
     game.EventFrame([&] { game.GetWorld().GetInput().SetPointerPosition(point); });
 }
 
-const std::array<ScriptCommandRow, 17> kCommands{{
+const std::array<ScriptCommandRow, 20> kCommands{{
     {"click", OneArgument, kEvent,
      [](Runner r, Command c, Error e) { return ClickButton(r.GetGame(), c.words[0], e); }},
     {"tap", ScreenPoint, kEvent,
@@ -216,11 +248,66 @@ const std::array<ScriptCommandRow, 17> kCommands{{
          r.GetGame().GetHarness().GetClock().Advance(TicksFromSeconds(std::stod(c.words[0])));
          return true;
      }},
+    {"frames",
+     [](Command c) -> Check {
+         if (c.words.empty()) return std::string("frames needs the frames' lengths in ticks (T, or TxN for N of them)");
+         for (const std::string& word : c.words)
+             if (!ParseFrameRun(word))
+                 return "frames needs lengths of 0 to 180000 ticks, each T or TxN with N from 1 to 1000000, not " +
+                        CiteInput(word);
+         return std::nullopt;
+     },
+     kAfterQuit,
+     [](Runner r, Command c, Error) {
+         for (const std::string& word : c.words) {
+             const FrameRun run = *ParseFrameRun(word);
+             r.RunFrames(run.count, run.ticks);
+         }
+         return true;
+     }},
+    {"queue",
+     [](Command c) -> Check {
+         const auto& w = c.words;
+         if (!w.empty() && w[0] == "pointer") {
+             if (w.size() != 4 || !PhaseFromName(w[1])) return std::string("queue pointer needs down, drag or up and X Y");
+             return TapPoint(c, 2);
+         }
+         if (!w.empty() && w[0] == "key") {
+             if (w.size() != 2) return std::string("queue key needs one key");
+             return KeyName(w[1]);
+         }
+         if (!w.empty() && w[0] == "pad") {
+             if (w.size() != 2 || !KeyFromPadName(w[1])) return "queue pad needs a button (buttons: " + ScriptPadNames() + ")";
+             return std::nullopt;
+         }
+         if (!w.empty() && w[0] == "focus") {
+             if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return std::string("queue focus needs lost or gained");
+             return std::nullopt;
+         }
+         return std::string("queue needs pointer down|drag|up X Y, key NAME, pad NAME or focus lost|gained");
+     },
+     kEvent,
+     [](Runner r, Command c, Error) {
+         World& world = r.GetGame().GetWorld();
+         if (c.words[0] == "pointer")
+             world.QueuePointer({*PhaseFromName(c.words[1]), {std::stof(c.words[2]), std::stof(c.words[3])}});
+         else if (c.words[0] == "key")
+             world.QueueKey(*KeyFromScriptName(c.words[1]));
+         else if (c.words[0] == "focus")
+             world.QueueFocus(c.words[1] == "gained");
+         else
+             world.QueueKey(*KeyFromPadName(c.words[1]));
+         return true;
+     }},
+    {"dispatch", NoArguments, kEvent,
+     [](Runner r, Command, Error) {
+         r.GetGame().EventFrame([] {});
+         return true;
+     }},
     {"key",
      [](Command c) -> Check {
          if (auto e = Count(c, 1)) return e;
-         if (!KeyFromScriptName(c.words[0])) return "unknown key " + CiteInput(c.words[0]) + " (keys: " + ScriptKeyNames() + ")";
-         return std::nullopt;
+         return KeyName(c.words[0]);
      },
      kEvent,
      [](Runner r, Command c, Error) {

@@ -102,7 +102,7 @@ SimOptions SimOptionsFrom(const CommandLine& command) {
     return options;
 }
 
-SimRunResult PlaySimRun(int level, std::uint32_t seed) {
+SimRunResult PlaySimRun(int level, std::uint32_t seed, SessionWatcher* watcher, const SimStepHook& beforeStep) {
     const auto wallStart = std::chrono::steady_clock::now();
     SimRunResult result;
     result.level = level;
@@ -116,6 +116,7 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
         return result;
     }
     HeadlessGame game({.seed = seed, .files = &files, .dataFolder = folder, .ads = true});
+    game.GetSession().SetWatcher(watcher);
     game.Begin();
     if (!OpenLevel(game, level)) {
         result.error = "level " + std::to_string(level) + " could not be opened from the level map";
@@ -129,6 +130,7 @@ SimRunResult PlaySimRun(int level, std::uint32_t seed) {
     for (long step = 0; !view.won && !view.lost; ++step) {
         const double seconds = game.GetGameSeconds() - startSeconds;
         if (seconds > kGiveUpSeconds) break;
+        if (beforeStep) beforeStep(game, step);
         if (step % kStepsPerLook == 0) {
             for (int taps = 0; taps < kTapsPerLook; ++taps) {
                 const std::optional<Vector2> tap = bot.NextTap(view, seconds);

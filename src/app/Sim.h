@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 namespace sg {
 
 struct CommandLine;
+class HeadlessGame;
+class SessionWatcher;
 
 struct SimOptions {
     std::vector<int> levels;  // 1-based, in the order they are played
@@ -34,8 +37,11 @@ struct SimRunResult {
 
 // One run: a fresh game in a fresh temporary data folder whose progress opens the
 // level, started from the level map and played by the bot until the battle is won or
-// lost (or runs far past its plan).
-[[nodiscard]] SimRunResult PlaySimRun(int level, std::uint32_t seed);
+// lost (or runs far past its plan). A watcher (a replay's recorder) is told of the game;
+// `beforeStep`, if given, acts on the game too before each of the bot's steps (its index).
+using SimStepHook = std::function<void(HeadlessGame&, long step)>;
+[[nodiscard]] SimRunResult PlaySimRun(int level, std::uint32_t seed, SessionWatcher* watcher = nullptr,
+                                      const SimStepHook& beforeStep = {});
 
 // Prints one line per run, in level order and run order; exit code 0, or 1 when a run
 // could not be played.

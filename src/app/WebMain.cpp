@@ -36,9 +36,10 @@ constexpr const char* kDataFolder = "/shroomguard";
 struct BrowserGame {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
-    SteadyClock clock;
+    SteadyClock steady;
+    FrameClock clock{steady};  // what the game reads: each frame's one moment
     SdlAudioOutput audio;
-    BrowserApplication application{clock};
+    BrowserApplication application{steady};
     BrowserFileSystem files;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<AdServices> ads;

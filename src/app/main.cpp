@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/ReplayTool.h"
 #include "app/ScriptRunner.h"
 #include "platform/FileSystem.h"
 #include "app/SaveTools.h"
@@ -51,6 +52,16 @@ int RunSave(const sg::CommandLine& command) {
     return sg::RunSaveImport(*folder, command.file, std::cout, std::cerr);
 }
 
+int RunReport(const sg::CommandLine& command) {
+    std::string problem;
+    const std::optional<std::string> folder = sg::PlayDataFolder(command.dataDir, problem);
+    if (!folder) {
+        std::cerr << "error: no data folder: pass --data-dir DIR\n";
+        return 2;
+    }
+    return sg::RunReport(*folder, std::cout, std::cerr);
+}
+
 int RunPlayCommand(const sg::CommandLine& command) {
 #ifdef SG_HAVE_SDL
     sg::PlayOptions options;
@@ -61,6 +72,7 @@ int RunPlayCommand(const sg::CommandLine& command) {
     options.screenshot = command.screenshot;
     options.frames = command.frames;
     options.script = command.script;
+    options.replay = command.replay;
     options.renderer = command.renderer.value_or(sg::RendererChoice::Automatic);
     return sg::RunPlay(options);
 #else
@@ -93,6 +105,11 @@ int main(int argc, char** argv) {
             return RunSave(command);
         case sg::CommandKind::Sim:
             return sg::RunSim(sg::SimOptionsFrom(command), std::cout, std::cerr);
+        case sg::CommandKind::Replay:
+            return sg::RunReplay(command.file, {.report = command.report, .printScript = command.printScript}, std::cout,
+                                 std::cerr);
+        case sg::CommandKind::Report:
+            return RunReport(command);
         case sg::CommandKind::Play:
             return RunPlayCommand(command);
     }

@@ -65,6 +65,14 @@ std::optional<Key> FindName(std::span<const GameKey> table, std::string_view nam
     return std::nullopt;
 }
 
+std::optional<std::string> NameOf(std::span<const GameKey> table, Key key) {
+    for (const GameKey& row : table) {
+        if (row.scriptName.empty() || key < row.first || key > row.last) continue;
+        return std::string(NamesOf(row)[static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(row.first))]);
+    }
+    return std::nullopt;
+}
+
 std::string ListNames(std::span<const GameKey> table) {
     std::vector<const GameKey*> rows;
     for (const GameKey& row : table)
@@ -94,6 +102,9 @@ std::span<const GameKey> PadButtons() { return kPadButtons; }
 
 std::optional<Key> KeyFromScriptName(std::string_view name) { return FindName(kGameKeys, name); }
 std::optional<Key> KeyFromPadName(std::string_view name) { return FindName(kPadButtons, name); }
+
+std::optional<std::string> ScriptNameOfKey(Key key) { return NameOf(kGameKeys, key); }
+std::optional<std::string> PadNameOfKey(Key key) { return NameOf(kPadButtons, key); }
 
 std::string ScriptKeyNames() { return ListNames(kGameKeys); }
 std::string ScriptPadNames() { return ListNames(kPadButtons); }

@@ -36,6 +36,10 @@ struct GameKey {
 [[nodiscard]] std::optional<Key> KeyFromScriptName(std::string_view name);
 [[nodiscard]] std::optional<Key> KeyFromPadName(std::string_view name);
 
+// What a script calls the key in that table; none for a key the table lacks.
+[[nodiscard]] std::optional<std::string> ScriptNameOfKey(Key key);
+[[nodiscard]] std::optional<std::string> PadNameOfKey(Key key);
+
 // The names a script may use, in the order of Key, a run of characters as its ends:
 // "back, 1 to 8, P, M, Enter, ...".
 [[nodiscard]] std::string ScriptKeyNames();

@@ -210,23 +210,13 @@ bool SaveFiles::WriteAtomically(const char* fileName, std::span<const std::uint8
         Note(Trouble::TooLarge);
         return false;
     }
-    if (FileStatus folder = files_.CreateFolder(folder_); !folder) return fail(folder);
-    TempFile temp;
-    if (FileStatus created = files_.CreateTempFile(folder_, fileName, temp); !created) return fail(created);
-    FileStatus status = files_.Write(temp.handle, bytes);
-    if (status) status = files_.Sync(temp.handle);
-    FileStatus closed = files_.Close(temp.handle);
-    if (status) status = closed;
-    if (status) status = files_.Rename(temp.path, PathOf(fileName));
-    if (!status) {
-        files_.Remove(temp.path);  // best effort; the next start removes what is left
-        return fail(status);
-    }
+    const Replacement replaced = ReplaceFile(files_, folder_, fileName, bytes);
+    if (replaced.outcome == Replacement::Outcome::NotReplaced) return fail(replaced.status);
     // The new file is in place; only its survival of a power cut is in doubt.
-    if (FileStatus synced = files_.SyncFolder(folder_); !synced) {
+    if (replaced.outcome == Replacement::Outcome::ReplacedNotSynced) {
         log_.Warning("SAVE: " + std::string(fileName) + " was saved, but the folder could not be synced (" +
-                     synced.error + ")");
-        NoteFailure(synced);
+                     replaced.status.error + ")");
+        NoteFailure(replaced.status);
         return false;
     }
     return true;

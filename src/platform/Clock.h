@@ -39,4 +39,18 @@ private:
     std::int64_t originNanoseconds_;
 };
 
+// The wall clock held still through each frame: read once as the frame begins
+// (Sample), so that every timer of a frame sees the same moment, as on the virtual
+// clock, and a frame's readings are the one reading a replay records.
+class FrameClock final : public Clock {
+public:
+    explicit FrameClock(const Clock& source) : source_(source), now_(source.Now()) {}
+    [[nodiscard]] Timestamp Now() const override { return now_; }
+    Timestamp Sample() { return now_ = source_.Now(); }
+
+private:
+    const Clock& source_;
+    Timestamp now_;
+};
+
 }  // namespace sg

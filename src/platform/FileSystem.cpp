@@ -28,4 +28,23 @@ FileStatus FileSystem::CreateFolder(const std::string& path) {
     }
 }
 
+Replacement ReplaceFile(FileSystem& files, const std::string& folder, const std::string& name,
+                        std::span<const std::uint8_t> bytes) {
+    using Outcome = Replacement::Outcome;
+    if (FileStatus made = files.CreateFolder(folder); !made) return {Outcome::NotReplaced, made};
+    TempFile temp;
+    if (FileStatus created = files.CreateTempFile(folder, name, temp); !created) return {Outcome::NotReplaced, created};
+    FileStatus status = files.Write(temp.handle, bytes);
+    if (status) status = files.Sync(temp.handle);
+    FileStatus closed = files.Close(temp.handle);
+    if (status) status = closed;
+    if (status) status = files.Rename(temp.path, folder + "/" + name);
+    if (!status) {
+        files.Remove(temp.path);  // best effort; the next start removes what is left
+        return {Outcome::NotReplaced, status};
+    }
+    if (FileStatus synced = files.SyncFolder(folder); !synced) return {Outcome::ReplacedNotSynced, synced};
+    return {};
+}
+
 }  // namespace sg

@@ -76,6 +76,18 @@ public:
     virtual FileStatus Remove(const std::string& path) = 0;
 };
 
+// Replaces folder/name with `bytes` atomically: a temporary file in the same folder,
+// written, synced and closed, renamed over the old one, the folder synced. Whatever
+// fails, the old file stays as it was, but for a failed sync of the folder, which
+// comes after the new file is in place.
+struct Replacement {
+    enum class Outcome { Replaced, NotReplaced, ReplacedNotSynced };
+    Outcome outcome = Outcome::Replaced;
+    FileStatus status;  // what failed, for all but Replaced
+};
+Replacement ReplaceFile(FileSystem& files, const std::string& folder, const std::string& name,
+                        std::span<const std::uint8_t> bytes);
+
 // The file system of the machine the game runs on, one for the whole program
 // (PosixFileSystem, src/platform/posix/; another system brings its own).
 FileSystem& SystemFileSystem();

@@ -2,6 +2,8 @@
 // The engine's log: information lines and warnings.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,10 @@ struct LogEntry {
 
 class Log {
 public:
-    // Play writes to stderr (information lines only when verbose); scripts and tests
-    // keep every line in memory.
+    // Play writes to stderr (information lines only when verbose) and keeps the last
+    // lines of either kind for a bug report; scripts and tests keep every line in memory.
     enum class Mode { Memory, Stderr, StderrVerbose };
+    static constexpr std::size_t kRecentLines = 200;
 
     explicit Log(Mode mode = Mode::Memory) : mode_(mode) {}
 
@@ -27,12 +30,15 @@ public:
 
     [[nodiscard]] const std::vector<LogEntry>& Entries() const noexcept { return entries_; }
     std::vector<LogEntry> TakeEntries();
+    // Play: the last kRecentLines lines, oldest first, "info: ..." or "warning: ...".
+    [[nodiscard]] std::vector<std::string> RecentLines() const;
 
 private:
     void Write(LogLevel level, const std::string& text);
 
     Mode mode_;
     std::vector<LogEntry> entries_;
+    std::deque<LogEntry> recent_;
 };
 
 }  // namespace sg

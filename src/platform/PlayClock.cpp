@@ -39,6 +39,12 @@ void PlayClock::SetRate(int rate) {
     rate_ = rate;
 }
 
+void PlayClock::Restore(std::int64_t aheadTicks) {
+    Reset();
+    wallAnchor_ = wall_.Now();
+    playAnchor_ = Timestamp{wallAnchor_.ticks + aheadTicks};
+}
+
 void PlayClock::Reset() {
     Release();
     SetRate(1);

@@ -29,6 +29,9 @@ public:
 
     // Running at rate 1 again, going on from the present reading.
     void Reset();
+    // Running at rate 1 from a reading this far ahead of the wall clock's (behind it when
+    // negative): a replay begins where its recording's game did.
+    void Restore(std::int64_t aheadTicks);
 
 private:
     void Anchor();  // what has passed so far is kept; the rule changes from here

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::int64_t GetGameTicks() const noexcept { return steps_ * kStepTicks; }
 
     void CountStep() noexcept { ++steps_; }
+    // Engine side: a replay's world takes up the count where the recorded one stood.
+    void RestoreStepCount(std::int64_t steps) noexcept { steps_ = steps; }
 
 private:
     float scale_ = 1.0f;

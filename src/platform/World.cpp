@@ -10,6 +10,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/PointerRouter.h"
+#include "platform/WorldTap.h"
 
 namespace sg {
 
@@ -345,7 +346,19 @@ void World::RunFixedStep() {
     input_.EndFixedStep();
 }
 
+void World::QueuePointer(PointerEvent event) {
+    if (tap_) tap_->OnInput(event);
+    if (event.phase == PointerPhase::Down) input_.NoteUsed(InputDevice::Pointer);
+    pendingPointer_.push_back(event);
+}
+
+void World::QueueFocus(bool hasFocus) {
+    if (tap_) tap_->OnInput(FocusChange{hasFocus});
+    pendingFocus_.push_back(hasFocus);
+}
+
 void World::QueueKey(Key key) {
+    if (tap_) tap_->OnInput(key);
     input_.NoteUsed(InputDevice::Keys);
     if (key == Key::Back) {
         input_.PressBack(time_.GetScale() > 0.0f);
@@ -368,6 +381,7 @@ void World::RunFrameSteps() {
 }
 
 void World::RunFrame(std::int64_t realTicks) {
+    if (tap_) tap_->OnFrameBegin(realTicks);
     accumulatorTicks_ += static_cast<double>(realTicks) * time_.GetScale();
     int steps = 0;
     while (accumulatorTicks_ >= static_cast<double>(Time::kStepTicks)) {
@@ -392,14 +406,28 @@ void World::RunFrame(std::int64_t realTicks) {
     RunRoutines();
 
     FreeDestroyed();
+    if (tap_) tap_->OnFrameEnd();
 }
 
 void World::RunEventFrame(const std::function<void()>& event) {
+    if (tap_) tap_->OnEventFrameBegin();
     RunPendingStarts();
     if (event) event();
+    if (tap_) tap_->OnEventDone();
     DispatchUiEvents();
     RunPendingStarts();
     FreeDestroyed();
+    if (tap_) tap_->OnFrameEnd();
+}
+
+void QueueInput(World& world, const InputEvent& input) {
+    struct Queue {
+        World& world;
+        void operator()(const PointerEvent& pointer) const { world.QueuePointer(pointer); }
+        void operator()(Key key) const { world.QueueKey(key); }
+        void operator()(FocusChange focus) const { world.QueueFocus(focus.hasFocus); }
+    };
+    std::visit(Queue{world}, input);
 }
 
 }  // namespace sg

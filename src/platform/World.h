@@ -43,6 +43,7 @@ class FileSystem;
 class BoxCollider;
 class Camera;
 class PointerRouter;
+class WorldTap;
 
 struct Ray {
     Vector3 origin;
@@ -118,12 +119,13 @@ public:
     // A frame of no length for one event: pending Starts, the event and the UI
     // dispatch, pending Starts again, the freeing of destroyed objects.
     void RunEventFrame(const std::function<void()>& event = {});
-    void QueuePointer(PointerEvent event) {
-        if (event.phase == PointerPhase::Down) input_.NoteUsed(InputDevice::Pointer);
-        pendingPointer_.push_back(event);
-    }
+    void QueuePointer(PointerEvent event);
     void QueueKey(Key key);
-    void QueueFocus(bool hasFocus) { pendingFocus_.push_back(hasFocus); }
+    void QueueFocus(bool hasFocus);
+    // Sees every input and frame from now on (none: nothing does); the tap outlives
+    // its use here.
+    void SetTap(WorldTap* tap) noexcept { tap_ = tap; }
+    [[nodiscard]] WorldTap* GetTap() const noexcept { return tap_; }
     // One component's FixedStep alone, outside any frame (no Starts, no animators, no
     // destructions): for tests that step a single unit by hand.
     void RunFixedStepOf(Component& component) { component.FixedStep(); }
@@ -136,6 +138,7 @@ public:
     [[nodiscard]] PlayClock& GetPlayClock() noexcept { return playClock_; }
     [[nodiscard]] const PlayClock& GetPlayClock() const noexcept { return playClock_; }
     [[nodiscard]] Random& GetRandom() noexcept { return random_; }
+    [[nodiscard]] const Random& GetRandom() const noexcept { return random_; }
     [[nodiscard]] Input& GetInput() noexcept { return input_; }
     [[nodiscard]] Log& GetLog() noexcept { return log_; }
     [[nodiscard]] AudioOutput& GetAudio() noexcept { return audio_; }
@@ -197,6 +200,7 @@ private:
     Input input_;
     Log log_;
     std::unique_ptr<PointerRouter> pointerRouter_;
+    WorldTap* tap_ = nullptr;
 
     // A component that may start at the next pass, by its order of registration (a gap,
     // none, once it has started or been found hidden).

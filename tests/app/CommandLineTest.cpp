@@ -38,6 +38,15 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"save", "import"}, "command save import needs exactly one FILE (or - for standard input)"},
         {{"script", "a.sgs", "--screenshot", "x.png"}, "option --screenshot is for playing in a window, not for script"},
         {{"--script", "a.sgs"}, "option --script needs --screenshot (use `shroomguard script FILE` to run a script headless)"},
+        {{"replay"}, "command replay needs exactly one FILE"},
+        {{"replay", "a.sgr", "b.sgr"}, "command replay needs exactly one FILE"},
+        {{"replay", "a.sgr", "--report", "--script"}, "command replay takes --report or --script, not both"},
+        {{"replay", "a.sgr", "--script=x.sgs"}, "option --script of replay takes no value, not x.sgs"},
+        {{"replay", "a.sgr", "--replay", "b.sgr"}, "option --replay is for playing in a window, not for replay"},
+        {{"report", "now"}, "unexpected argument now"},
+        {{"report", "--report"}, "option --report is for the command replay, not for report"},
+        {{"--report"}, "option --report is for the command replay"},
+        {{"--replay", "a.sgr", "--screenshot", "x.png"}, "option --replay watches a replay in the window, not with --screenshot"},
         {{"--renderer", "vulkan"}, "option --renderer needs auto, software or accelerated, not vulkan"},
         {{"sim", "--all", "--renderer=software"}, "option --renderer is for playing in a window, not for sim"},
     };
@@ -64,6 +73,24 @@ TEST(ScriptParser, TakesNumbersUpToTheRunnersRanges) {
     const ScriptParseResult parsed = ParseScript(script);
     ASSERT_FALSE(parsed.error) << *parsed.error;
     EXPECT_EQ(parsed.commands.size(), 5u);
+}
+
+TEST(CommandLine, ReplayTakesItsFileAndAsksForAReportOrAScript) {
+    const ParseResult report = ParseCommandLine({"--data-dir", "/d", "replay", "last.sgr", "--report"});
+    ASSERT_TRUE(report.command) << report.error;
+    EXPECT_EQ(report.command->kind, CommandKind::Replay);
+    EXPECT_EQ(report.command->file, "last.sgr");
+    EXPECT_TRUE(report.command->report);
+    EXPECT_FALSE(report.command->printScript);
+    const ParseResult script = ParseCommandLine({"replay", "last.sgr", "--script"});
+    ASSERT_TRUE(script.command) << script.error;
+    EXPECT_TRUE(script.command->printScript);
+    EXPECT_FALSE(script.command->script);
+    const ParseResult watch = ParseCommandLine({"--replay=last.sgr"});
+    ASSERT_TRUE(watch.command) << watch.error;
+    EXPECT_EQ(watch.command->kind, CommandKind::Play);
+    EXPECT_EQ(watch.command->replay, "last.sgr");
+    EXPECT_EQ(ParseCommandLine({"report"}).command->kind, CommandKind::Report);
 }
 
 TEST(CommandLine, TheRendererIsChosenByName) {

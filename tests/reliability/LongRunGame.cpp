@@ -10,8 +10,9 @@
 
 namespace sg::reliability {
 
-LongRunGame::LongRunGame(std::uint32_t seed, FileSystem* files)
+LongRunGame::LongRunGame(std::uint32_t seed, FileSystem* files, SessionWatcher* watcher)
     : HeadlessGame({.seed = seed, .files = files ? files : &ownFiles, .dataFolder = folder.Path(), .ads = true}) {
+    GetSession().SetWatcher(watcher);
     Begin();
 }
 

@@ -23,8 +23,8 @@ struct LongRunFolder {
 
 class LongRunGame : private LongRunFolder, public HeadlessGame {
 public:
-    // `files` none: the real file system.
-    explicit LongRunGame(std::uint32_t seed, FileSystem* files = nullptr);
+    // `files` none: the real file system. A watcher is told of every game it plays.
+    explicit LongRunGame(std::uint32_t seed, FileSystem* files = nullptr, SessionWatcher* watcher = nullptr);
 
     [[nodiscard]] std::vector<SceneObject*> ClickableButtons() { return GetHarness().ClickableButtons(); }
     // Where a tap reaches a field object.

@@ -86,7 +86,7 @@ std::string ScreenOf(const CanvasUI& ui) {
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
-        : options_(options), game_(options.seed), random_(options.seed) {
+        : options_(options), game_(options.seed, nullptr, options.watcher), random_(options.seed) {
         report_.seed = options.seed;
     }
 
@@ -160,8 +160,8 @@ private:
         std::discrete_distribution<int> choose(weights, weights + static_cast<int>(Action::Count));
         const auto action = static_cast<Action>(choose(random_));
         const bool battleDecided = Ui().isWin || Ui().isLost;
-        if (IsPatient() && style_ == Style::Rich && !battleDecided && Ui().countMushroom < kRichTopUpBelow &&
-            Chance(0.01)) {
+        if (options_.console && IsPatient() && style_ == Style::Rich && !battleDecided &&
+            Ui().countMushroom < kRichTopUpBelow && Chance(0.01)) {
             GiveMushrooms(kRichMushrooms);
             Count(Action::Console);
             return;
@@ -197,7 +197,9 @@ private:
                 game_.PressKey(key);
                 break;
             }
-            case Action::Console: UseConsole(); break;
+            case Action::Console:
+                if (options_.console) UseConsole();
+                break;
             case Action::Count: return;
         }
         Count(action);
@@ -354,7 +356,7 @@ private:
             style_ = rule.style;
             patience_ = Uniform(rule.minPatienceSteps, rule.maxPatienceSteps);
             ++report_.battles[std::string(ToString(ui.warType)) + ", " + rule.name];
-            if (style_ == Style::Rich) GiveMushrooms(kRichMushrooms);
+            if (style_ == Style::Rich && options_.console) GiveMushrooms(kRichMushrooms);
         }
         if (ui.isWin && !lastWin_) ++report_.wins;
         if (ui.isLost && !lastLost_) ++report_.losses;

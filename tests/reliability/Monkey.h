@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace sg {
+class SessionWatcher;
+}
+
 namespace sg::reliability {
 
 struct MonkeyOptions {
@@ -21,6 +25,10 @@ struct MonkeyOptions {
     std::int64_t steps = 200000;  // frames of one fixed step's length each
     // 0: stop at the first broken rule; otherwise keep going up to that many.
     int maxViolations = 0;
+    // The developer console (mushrooms given, a level or a battle chosen by hand) acts
+    // past what a player can do, so a recorded walk goes without it.
+    bool console = true;
+    SessionWatcher* watcher = nullptr;  // told of every game the walk plays (a replay's recorder)
 };
 
 struct MonkeyReport {

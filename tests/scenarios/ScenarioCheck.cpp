@@ -7,7 +7,9 @@
 //   #! stderr T   standard error must contain T
 //   #! seed N     run with this seed
 //   #! save JSON  import this save JSON into the data folder first
-//   #! file NAME TEXT  write TEXT and a line end as the file NAME of the data folder first
+//   #! file NAME TEXT  write TEXT and a line end as the file NAME of the data folder first;
+//                      more lines for the same NAME add lines to it
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +85,13 @@ bool ReadExpectations(const std::string& path, Expectations& out, std::string& e
                     error = "line " + std::to_string(number) + ": #! file needs a file name of the data folder";
                     return false;
                 }
-                out.files.emplace_back(name, blank == std::string::npos ? std::string() : rest.substr(blank + 1));
+                const std::string line = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+                // More lines for the same file follow its first.
+                const auto same = std::find_if(out.files.begin(), out.files.end(), [&](const auto& file) { return file.first == name; });
+                if (same != out.files.end())
+                    same->second += "\n" + line;
+                else
+                    out.files.emplace_back(name, line);
             }
             else {
                 error = "line " + std::to_string(number) + ": unknown directive " + directive;

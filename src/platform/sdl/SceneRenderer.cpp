@@ -88,20 +88,23 @@ void SceneRenderer::FillSky() {
     SDL_RenderFillRectF(renderer_, &screen);
 }
 
-bool SceneRenderer::Draw(const World& world, std::string_view notice) {
+bool SceneRenderer::Draw(const World& world, std::string_view notice, const World* overlay) {
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &pixelsPerPoint_, &scaleY);
     if (pixelsPerPoint_ <= 0.0f) pixelsPerPoint_ = 1.0f;
     painter_.SetPixelsPerPoint(pixelsPerPoint_);
 
-    std::vector<const SceneObject*> canvases;
-    for (const SceneObject* root : world.GetRoots())
-        if (root->Get<Canvas>() && root->IsActiveInTree()) canvases.push_back(root);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
-        return a->Get<Canvas>()->order < b->Get<Canvas>()->order;
-    });
     uiItems_.clear();
-    for (const SceneObject* canvas : canvases) CollectUi(*canvas, 1.0f);
+    for (const World* layer : {&world, overlay}) {
+        if (!layer) continue;
+        std::vector<const SceneObject*> canvases;
+        for (const SceneObject* root : layer->GetRoots())
+            if (root->Get<Canvas>() && root->IsActiveInTree()) canvases.push_back(root);
+        std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
+            return a->Get<Canvas>()->order < b->Get<Canvas>()->order;
+        });
+        for (const SceneObject* canvas : canvases) CollectUi(*canvas, 1.0f);
+    }
     // Nothing under the top-most opaque screen-filling panel can be seen (the menus
     // hide the field), and every layer costs its area in the software renderer.
     std::size_t firstItem = uiItems_.size();

@@ -34,9 +34,10 @@ public:
     ~SceneRenderer();
 
     // One frame, without presenting it, when anything on screen would look different
-    // from the frame drawn last; false when nothing would (and nothing was drawn).
-    // `notice` (may be empty) lies over everything.
-    bool Draw(const World& world, std::string_view notice);
+    // from the frame drawn last; false when nothing would (and nothing was drawn). The
+    // UI of `overlay` (a window's own controls) lies over the world's, and `notice` (may
+    // be empty) over everything.
+    bool Draw(const World& world, std::string_view notice, const World* overlay = nullptr);
     // The next Draw draws, changed or not (the window lost what it showed).
     void Invalidate() noexcept { mustDraw_ = true; }
 

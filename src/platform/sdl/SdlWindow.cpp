@@ -10,6 +10,7 @@
 
 #include "AppIcon.h"
 #include "BuildSettings.h"
+#include "platform/PointerRouter.h"
 #include "platform/World.h"
 #include "platform/sdl/RendererProbe.h"
 
@@ -134,7 +135,7 @@ void SdlWindow::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool SdlWindow::PumpEvents(World& world) {
+bool SdlWindow::PumpEvents(World& world, World* overlay) {
     bool open = true;
     const Timestamp now = world.Now();
     std::vector<Key> padKeys;
@@ -171,7 +172,12 @@ bool SdlWindow::PumpEvents(World& world) {
             continue;
         }
         if (const auto position = MapPointerPosition(event)) world.GetInput().SetPointerPosition(*position);
-        if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) world.QueuePointer(*pointer);
+        if (const std::optional<PointerEvent> pointer = MapPointer(event, pointer_)) {
+            if (pointer->phase == PointerPhase::Down)
+                pressOnOverlay_ = overlay && overlay->GetPointerRouter().HitTest(pointer->position);
+            (pressOnOverlay_ && overlay ? *overlay : world).QueuePointer(*pointer);
+            if (pointer->phase == PointerPhase::Up) pressOnOverlay_ = false;
+        }
     }
     pads_.Repeat(now, padKeys);
     for (Key key : padKeys) world.QueueKey(key);

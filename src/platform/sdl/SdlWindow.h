@@ -41,7 +41,9 @@ public:
 
     // Hands the pending events to the world as keys, pad buttons and pointer events.
     // Returns false once the window has been closed.
-    bool PumpEvents(World& world);
+    // A press that begins on what takes the pointer in `overlay` (the window's own
+    // controls) goes there, with its drags and its release, and never to the world.
+    bool PumpEvents(World& world, World* overlay = nullptr);
     // Drops the pending events, keeping the window answering while something else
     // (a script) drives the game.
     void DiscardEvents();
@@ -75,6 +77,7 @@ private:
     SDL_Renderer* renderer_;
     std::string rendererNote_;
     PointerState pointer_;
+    bool pressOnOverlay_ = false;
     PadInput pads_;
     bool texturesLost_ = false;
     bool redrawNeeded_ = true;
